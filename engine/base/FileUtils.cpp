@@ -1,0 +1,68 @@
+#include "engine/base/FileUtils.hpp"
+
+#include "engine/base/Log.hpp"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace eng {
+namespace fs = std::filesystem;
+
+namespace {
+
+bool isRegularFile(const std::string& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+}  // namespace
+
+std::string FileUtils::withSlash(std::string path) {
+    if (!path.empty() && path.back() != '/') path += '/';
+    return path;
+}
+
+FileUtils::FileUtils() : writablePath_(defaultWritablePath()) {}
+
+std::string FileUtils::defaultWritablePath() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return withSlash(std::string(xdg) + "/PantryParade");
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return withSlash(std::string(home) + "/.local/share/PantryParade");
+    return withSlash((fs::temp_directory_path() / "PantryParade").string());
+}
+
+void FileUtils::setResourceRoot(std::string root) { resourceRoot_ = withSlash(std::move(root)); }
+
+void FileUtils::addSearchPath(std::string path) { searchPaths_.push_back(withSlash(std::move(path))); }
+
+bool FileUtils::ensureWritablePath() const {
+    std::error_code ec;
+    fs::create_directories(writablePath_, ec);
+    if (ec) log("files", "cannot create the writable folder " + writablePath_ + ": " + ec.message());
+    return !ec;
+}
+
+std::string FileUtils::fullPathFor(const std::string& name) const {
+    if (name.empty()) return {};
+    if (name.front() == '/') return isRegularFile(name) ? name : std::string{};
+    if (std::string path = resourceRoot_ + name; isRegularFile(path)) return path;
+    for (const std::string& search : searchPaths_)
+        if (std::string path = resourceRoot_ + search + name; isRegularFile(path)) return path;
+    return {};
+}
+
+std::optional<std::string> FileUtils::readText(const std::string& name) const {
+    const std::string path = fullPathFor(name);
+    if (path.empty()) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+}  // namespace eng

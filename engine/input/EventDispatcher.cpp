@@ -1,0 +1,206 @@
+#include "engine/input/EventDispatcher.hpp"
+
+#include "engine/scene/Node.hpp"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace eng {
+namespace {
+
+EventDispatcher* currentDispatcher = nullptr;
+
+struct DrawRank {
+    float globalZ = 0.0f;
+    std::size_t sequence = 0;
+};
+
+// Draw order of every node under root: by global z-order, then tree order.
+void rankNodes(const Node& node, float inheritedZ, std::unordered_map<const Node*, DrawRank>& ranks) {
+    const float z = node.ownGlobalZOrder().value_or(inheritedZ);
+    const auto& children = node.getChildren();
+    std::size_t i = 0;
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) rankNodes(*children[i], z, ranks);
+    ranks[&node] = {z, ranks.size()};
+    for (; i < children.size(); ++i) rankNodes(*children[i], z, ranks);
+}
+
+}  // namespace
+
+EventDispatcher::EventDispatcher() { currentDispatcher = this; }
+
+EventDispatcher::~EventDispatcher() {
+    if (currentDispatcher == this) currentDispatcher = nullptr;
+}
+
+EventDispatcher* EventDispatcher::current() { return currentDispatcher; }
+
+EventListener* EventDispatcher::addListener(std::unique_ptr<EventListener> listener, Node* node) {
+    EventListener* raw = listener.get();
+    entries_.push_back({std::move(listener), node, 0, nextOrder_++, false});
+    return raw;
+}
+
+EventListener* EventDispatcher::addListenerWithFixedPriority(std::unique_ptr<EventListener> listener,
+                                                             int priority) {
+    EventListener* raw = listener.get();
+    entries_.push_back({std::move(listener), nullptr, priority == 0 ? 1 : priority, nextOrder_++, false});
+    return raw;
+}
+
+EventDispatcher::Entry* EventDispatcher::find(EventListener* listener) {
+    for (Entry& entry : entries_)
+        if (entry.listener.get() == listener && !entry.removed) return &entry;
+    return nullptr;
+}
+
+void EventDispatcher::removeListener(EventListener* listener) {
+    if (Entry* entry = find(listener)) entry->removed = true;
+    compact();
+}
+
+void EventDispatcher::removeListenersFor(Node* node) {
+    for (Entry& entry : entries_)
+        if (entry.node == node) entry.removed = true;
+    compact();
+}
+
+void EventDispatcher::removeAllListeners() {
+    for (Entry& entry : entries_) entry.removed = true;
+    compact();
+}
+
+std::size_t EventDispatcher::listenerCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.removed; }));
+}
+
+bool EventDispatcher::isLive(const EventListener* listener) const {
+    for (const Entry& entry : entries_)
+        if (entry.listener.get() == listener)
+            return !entry.removed && listener->isEnabled() && (!entry.node || entry.node->isRunning());
+    return false;
+}
+
+void EventDispatcher::compact() {
+    // Listeners are freed only when no dispatch is using them.
+    if (dispatching_ > 0) return;
+    std::erase_if(entries_, [](const Entry& e) { return e.removed; });
+}
+
+std::vector<EventListener*> EventDispatcher::touchCandidates(Node* root) const {
+    std::unordered_map<const Node*, DrawRank> ranks;
+    if (root) rankNodes(*root, 0.0f, ranks);
+    struct Candidate {
+        const Entry* entry;
+        DrawRank rank;
+    };
+    std::vector<Candidate> before, graph, after;
+    for (const Entry& entry : entries_) {
+        if (entry.removed || entry.listener->kind() != EventListener::Kind::Touch) continue;
+        if (!entry.node) {
+            (entry.priority < 0 ? before : after).push_back({&entry, {}});
+        } else if (auto it = ranks.find(entry.node); it != ranks.end()) {
+            graph.push_back({&entry, it->second});
+        }
+    }
+    auto byPriority = [](const Candidate& a, const Candidate& b) {
+        return a.entry->priority != b.entry->priority ? a.entry->priority < b.entry->priority
+                                                      : a.entry->order < b.entry->order;
+    };
+    std::stable_sort(before.begin(), before.end(), byPriority);
+    std::stable_sort(after.begin(), after.end(), byPriority);
+    // Front-most first; of two listeners on one node, the later one.
+    std::stable_sort(graph.begin(), graph.end(), [](const Candidate& a, const Candidate& b) {
+        if (a.rank.globalZ != b.rank.globalZ) return a.rank.globalZ > b.rank.globalZ;
+        if (a.rank.sequence != b.rank.sequence) return a.rank.sequence > b.rank.sequence;
+        return a.entry->order > b.entry->order;
+    });
+    std::vector<EventListener*> result;
+    for (const auto* list : {&before, &graph, &after})
+        for (const Candidate& c : *list) result.push_back(c.entry->listener.get());
+    return result;
+}
+
+void EventDispatcher::touchBegan(int id, Vec2 location, Node* root) {
+    if (!enabled_) return;
+    ++dispatching_;
+    ActiveTouch& active = touches_.insert_or_assign(id, ActiveTouch{Touch(id, location), {}}).first->second;
+    for (EventListener* listener : touchCandidates(root)) {
+        if (!isLive(listener)) continue;
+        auto* touchListener = static_cast<TouchListener*>(listener);
+        if (!touchListener->onTouchBegan || !touchListener->onTouchBegan(active.touch)) continue;
+        active.claimedBy.push_back(listener);
+        if (touchListener->swallowTouches) break;
+    }
+    --dispatching_;
+    compact();
+}
+
+void EventDispatcher::touchMoved(int id, Vec2 location) {
+    auto it = touches_.find(id);
+    if (it == touches_.end()) return;
+    ++dispatching_;
+    it->second.touch.moveTo(location);
+    const std::vector<EventListener*> claimed = it->second.claimedBy;
+    for (EventListener* listener : claimed) {
+        auto* touchListener = static_cast<TouchListener*>(listener);
+        if (isLive(listener) && touchListener->onTouchMoved) touchListener->onTouchMoved(it->second.touch);
+    }
+    --dispatching_;
+    compact();
+}
+
+void EventDispatcher::touchEnded(int id, Vec2 location) { endTouch(id, location, false); }
+
+void EventDispatcher::touchCancelled(int id, Vec2 location) { endTouch(id, location, true); }
+
+void EventDispatcher::endTouch(int id, Vec2 location, bool cancelled) {
+    auto it = touches_.find(id);
+    if (it == touches_.end()) return;
+    ActiveTouch active = std::move(it->second);
+    touches_.erase(it);
+    active.touch.moveTo(location);
+    ++dispatching_;
+    for (EventListener* listener : active.claimedBy) {
+        auto* touchListener = static_cast<TouchListener*>(listener);
+        if (!isLive(listener)) continue;
+        auto& handler = cancelled ? touchListener->onTouchCancelled : touchListener->onTouchEnded;
+        if (handler) handler(active.touch);
+    }
+    --dispatching_;
+    compact();
+}
+
+template <class Fn>
+void EventDispatcher::forEachLive(EventListener::Kind kind, Fn fn) {
+    if (!enabled_) return;
+    ++dispatching_;
+    std::vector<EventListener*> snapshot;
+    for (const Entry& entry : entries_)
+        if (!entry.removed && entry.listener->kind() == kind) snapshot.push_back(entry.listener.get());
+    for (EventListener* listener : snapshot)
+        if (isLive(listener)) fn(*listener);
+    --dispatching_;
+    compact();
+}
+
+void EventDispatcher::keyPressed(KeyCode key) {
+    forEachLive(EventListener::Kind::Keyboard, [key](EventListener& l) {
+        if (auto& handler = static_cast<KeyboardListener&>(l).onKeyPressed) handler(key);
+    });
+}
+
+void EventDispatcher::keyReleased(KeyCode key) {
+    forEachLive(EventListener::Kind::Keyboard, [key](EventListener& l) {
+        if (auto& handler = static_cast<KeyboardListener&>(l).onKeyReleased) handler(key);
+    });
+}
+
+void EventDispatcher::acceleration(const Acceleration& reading) {
+    forEachLive(EventListener::Kind::Acceleration, [&reading](EventListener& l) {
+        if (auto& handler = static_cast<AccelerationListener&>(l).onAcceleration) handler(reading);
+    });
+}
+
+}  // namespace eng

@@ -1,0 +1,78 @@
+// Hands input to listeners: touches front-most first, keys, acceleration readings.
+#pragma once
+
+#include "engine/base/Geometry.hpp"
+#include "engine/input/EventListener.hpp"
+#include "engine/input/Touch.hpp"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace eng {
+
+class Node;
+
+class EventDispatcher {
+public:
+    EventDispatcher();
+    ~EventDispatcher();
+    EventDispatcher(const EventDispatcher&) = delete;
+    EventDispatcher& operator=(const EventDispatcher&) = delete;
+
+    static EventDispatcher* current();
+
+    // Scene-graph priority: asked in reverse draw order of the nodes; skipped while the node is
+    // not running. The dispatcher owns the listener; the returned pointer is for removal.
+    EventListener* addListener(std::unique_ptr<EventListener> listener, Node* node);
+    // Fixed priority: negative numbers are asked before the scene graph, positive after,
+    // lower numbers first.
+    EventListener* addListenerWithFixedPriority(std::unique_ptr<EventListener> listener, int priority);
+    void removeListener(EventListener* listener);
+    void removeListenersFor(Node* node);
+    // Every listener of every kind, menus' included.
+    void removeAllListeners();
+    std::size_t listenerCount() const;
+
+    // While disabled (a scene transition is running) input is dropped.
+    void setEnabled(bool enabled) { enabled_ = enabled; }
+    bool isEnabled() const { return enabled_; }
+
+    // Points are in design space. root is the running scene, for the draw order.
+    void touchBegan(int id, Vec2 location, Node* root);
+    void touchMoved(int id, Vec2 location);
+    void touchEnded(int id, Vec2 location);
+    void touchCancelled(int id, Vec2 location);
+    void keyPressed(KeyCode key);
+    void keyReleased(KeyCode key);
+    void acceleration(const Acceleration& reading);
+
+private:
+    struct Entry {
+        std::unique_ptr<EventListener> listener;
+        Node* node = nullptr;  // not owned; null for fixed priority
+        int priority = 0;
+        std::uint64_t order = 0;
+        bool removed = false;
+    };
+    struct ActiveTouch {
+        Touch touch;
+        std::vector<EventListener*> claimedBy;
+    };
+
+    std::vector<EventListener*> touchCandidates(Node* root) const;
+    Entry* find(EventListener* listener);
+    bool isLive(const EventListener* listener) const;
+    template <class Fn>
+    void forEachLive(EventListener::Kind kind, Fn fn);
+    void endTouch(int id, Vec2 location, bool cancelled);
+    void compact();
+
+    std::vector<Entry> entries_;
+    std::map<int, ActiveTouch> touches_;
+    std::uint64_t nextOrder_ = 0;
+    int dispatching_ = 0;
+    bool enabled_ = true;
+};
+
+}  // namespace eng

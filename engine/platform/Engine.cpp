@@ -1,0 +1,141 @@
+#include "engine/platform/Engine.hpp"
+
+#include "engine/base/Log.hpp"
+#include "engine/base/Trace.hpp"
+#include "engine/render/PngFile.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/store/KeyValueStore.hpp"
+
+namespace eng {
+namespace {
+
+Engine* currentEngine = nullptr;
+
+TraceValue traceValue(const KeyValueStore::Value& value) {
+    struct Visitor {
+        TraceValue operator()(bool b) const { return b; }
+        TraceValue operator()(int i) const { return static_cast<std::int64_t>(i); }
+        TraceValue operator()(float f) const { return static_cast<double>(f); }
+        TraceValue operator()(const std::string& s) const { return s; }
+    };
+    return std::visit(Visitor{}, value);
+}
+
+}  // namespace
+
+Engine::Engine(const EngineOptions& options)
+    : headless_(options.headless),
+      textures_(files_),
+      director_(scheduler_, dispatcher_),
+      urlOpener_(options.headless ? UrlOpener::Mode::TraceOnly : UrlOpener::Mode::System) {
+    currentEngine = this;
+    if (!options.resourceRoot.empty()) files_.setResourceRoot(options.resourceRoot);
+    if (!options.writablePath.empty()) files_.setWritablePath(options.writablePath);
+    director_.setSceneObserver([](Scene& scene) { Trace::emit("scene", {{"name", scene.traceName()}}); });
+}
+
+Engine::~Engine() {
+    flushStore();
+    if (currentEngine == this) currentEngine = nullptr;
+}
+
+Engine* Engine::current() { return currentEngine; }
+
+KeyValueStore& Engine::store() {
+    if (!store_) {
+        store_ = std::make_unique<KeyValueStore>(files_.writablePath() + "settings.json");
+        store_->setWriteObserver([](const std::string& key, const KeyValueStore::Value& value) {
+            Trace::emit("store", {{"key", key}, {"value", traceValue(value)}});
+        });
+    }
+    return *store_;
+}
+
+void Engine::flushStore() {
+    if (store_ && store_->isDirty() && files_.ensureWritablePath()) store_->flush();
+}
+
+std::unique_ptr<View> Engine::createView(const std::string& name) {
+    if (viewFactory_) return viewFactory_(name);
+    return std::make_unique<View>(name, Size{960.0f, 640.0f});
+}
+
+void Engine::setRenderer(std::unique_ptr<Renderer> renderer) { renderer_ = std::move(renderer); }
+
+void Engine::captureScreen(CaptureCallback callback, const std::string& fileName) {
+    const std::string path = !fileName.empty() && fileName.front() == '/' ? fileName
+                                                                          : files_.writablePath() + fileName;
+    captures_.push_back({std::move(callback), path});
+}
+
+void Engine::queueTouch(TouchPhase phase, int id, Vec2 pixel) {
+    input_.push_back({InputEvent::Kind::Touch, phase, id, pixel});
+}
+
+void Engine::queueBackKey() { input_.push_back({InputEvent::Kind::BackKey, TouchPhase::Ended, 0, {}}); }
+
+bool Engine::runFrame() {
+    queue_.drain();
+    scheduler_.beginFrame();
+    dispatchInput();
+    director_.update(static_cast<float>(director_.getAnimationInterval()));
+    graveyard_.flush();
+    flushStore();
+    const bool drawn = renderer_ && (renderEveryFrame_ || !captures_.empty());
+    if (drawn) {
+        draw();
+        finishCaptures();
+    }
+    return drawn;
+}
+
+void Engine::dispatchInput() {
+    std::vector<InputEvent> events;
+    events.swap(input_);
+    for (const InputEvent& event : events) dispatch(event);
+}
+
+void Engine::dispatch(const InputEvent& event) {
+    if (event.kind == InputEvent::Kind::BackKey) {
+        dispatcher_.keyReleased(KeyCode::Back);
+        return;
+    }
+    const View* view = director_.getOpenGLView();
+    const Vec2 point = view ? view->screenToDesign(event.pixel) : event.pixel;
+    switch (event.phase) {
+        case TouchPhase::Began: dispatcher_.touchBegan(event.id, point, director_.getRunningScene()); break;
+        case TouchPhase::Moved: dispatcher_.touchMoved(event.id, point); break;
+        case TouchPhase::Ended: dispatcher_.touchEnded(event.id, point); break;
+        case TouchPhase::Cancelled: dispatcher_.touchCancelled(event.id, point); break;
+    }
+}
+
+void Engine::draw() {
+    const View* view = director_.getOpenGLView();
+    const Size screen = view ? view->frameSize() : Size{960.0f, 640.0f};
+    renderer_->beginFrame(static_cast<int>(screen.width), static_cast<int>(screen.height),
+                          director_.getWinSize());
+    director_.draw(*renderer_);
+    if (overlay_) overlay_(*renderer_);
+    renderer_->endFrame();
+}
+
+void Engine::finishCaptures() {
+    if (captures_.empty()) return;
+    const View* view = director_.getOpenGLView();
+    const Size screen = view ? view->frameSize() : Size{960.0f, 640.0f};
+    const int width = static_cast<int>(screen.width), height = static_cast<int>(screen.height);
+    const std::vector<std::uint8_t> pixels = renderer_->readPixels(width, height);
+    std::vector<CaptureRequest> requests;
+    requests.swap(captures_);
+    for (CaptureRequest& request : requests) {
+        const bool ok = files_.ensureWritablePath() && writePngFile(request.path, width, height, pixels.data());
+        // A picture shown from the cache must never be an older one of the same name.
+        textures_.removeTextureForFile(request.path);
+        Trace::emit("capture", {{"path", request.path}, {"ok", ok}});
+        if (request.callback) request.callback(ok, request.path);
+    }
+}
+
+}  // namespace eng

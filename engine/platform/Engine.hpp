@@ -1,0 +1,113 @@
+// Owns the engine's services for one run and runs a frame in its fixed phases.
+#pragma once
+
+#include "engine/base/FileUtils.hpp"
+#include "engine/base/MainThreadQueue.hpp"
+#include "engine/input/EventDispatcher.hpp"
+#include "engine/platform/UrlOpener.hpp"
+#include "engine/render/TextureCache.hpp"
+#include "engine/scene/Director.hpp"
+#include "engine/scene/NodeGraveyard.hpp"
+#include "engine/scene/Scheduler.hpp"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class KeyValueStore;
+class Renderer;
+
+struct EngineOptions {
+    bool headless = false;
+    std::string resourceRoot;
+    std::string writablePath;  // empty: the user's data folder
+};
+
+class Engine {
+public:
+    using CaptureCallback = std::function<void(bool succeeded, const std::string& path)>;
+
+    explicit Engine(const EngineOptions& options);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine* current();
+
+    FileUtils& files() { return files_; }
+    MainThreadQueue& mainThread() { return queue_; }
+    Scheduler& scheduler() { return scheduler_; }
+    EventDispatcher& events() { return dispatcher_; }
+    TextureCache& textures() { return textures_; }
+    Director& director() { return director_; }
+    const UrlOpener& urls() const { return urlOpener_; }
+    // Opened on first use, in the writable folder.
+    KeyValueStore& store();
+    bool isHeadless() const { return headless_; }
+
+    // Makes the rendering view (the host opens its window or offscreen surface for it).
+    using ViewFactory = std::function<std::unique_ptr<View>(const std::string& name)>;
+    void setViewFactory(ViewFactory factory) { viewFactory_ = std::move(factory); }
+    std::unique_ptr<View> createView(const std::string& name);
+
+    // The host installs the renderer once a GL context exists; without one nothing is drawn.
+    void setRenderer(std::unique_ptr<Renderer> renderer);
+    Renderer* renderer() const { return renderer_.get(); }
+    // When false, frames are drawn only when a capture needs them.
+    void setRenderEveryFrame(bool render) { renderEveryFrame_ = render; }
+    // Drawn over the game's scene in design points (the host's simulated banner).
+    void setOverlay(std::function<void(Renderer&)> overlay) { overlay_ = std::move(overlay); }
+
+    // Writes a PNG of the screen's pixels after the next drawn frame; fileName is relative to
+    // the writable folder unless absolute. The callback runs on the main thread.
+    void captureScreen(CaptureCallback callback, const std::string& fileName);
+
+    // Input in screen pixels (origin top left), dispatched in the next frame's input phase.
+    enum class TouchPhase { Began, Moved, Ended, Cancelled };
+    void queueTouch(TouchPhase phase, int id, Vec2 pixel);
+    void queueBackKey();
+
+    // One frame: posted closures, input, update (scheduler, actions, scene switch), deferred
+    // deletes, store flush, drawing, captures. Returns whether the frame was drawn.
+    bool runFrame();
+    // The app goes to the background or exits: settings reach the disk now.
+    void flushStore();
+
+private:
+    struct InputEvent {
+        enum class Kind { Touch, BackKey } kind;
+        TouchPhase phase;
+        int id;
+        Vec2 pixel;
+    };
+    struct CaptureRequest {
+        CaptureCallback callback;
+        std::string path;
+    };
+    void dispatchInput();
+    void dispatch(const InputEvent& event);
+    void draw();
+    void finishCaptures();
+
+    bool headless_;
+    FileUtils files_;
+    MainThreadQueue queue_;
+    NodeGraveyard graveyard_;
+    Scheduler scheduler_;
+    EventDispatcher dispatcher_;
+    TextureCache textures_;
+    Director director_;
+    UrlOpener urlOpener_;
+    std::unique_ptr<KeyValueStore> store_;
+    std::unique_ptr<Renderer> renderer_;
+    std::function<void(Renderer&)> overlay_;
+    ViewFactory viewFactory_;
+    bool renderEveryFrame_ = true;
+    std::vector<InputEvent> input_;
+    std::vector<CaptureRequest> captures_;
+};
+
+}  // namespace eng

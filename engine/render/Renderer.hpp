@@ -1,0 +1,64 @@
+// Batches textured, tinted quads and draws them with OpenGL ES 2.0.
+#pragma once
+
+#include "engine/base/Color.hpp"
+#include "engine/base/Geometry.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace eng {
+
+class Texture;
+class ShaderProgram;
+
+enum class BlendMode : std::uint8_t { Normal, Additive };
+
+// Positions are in design points; u, v in [0, 1] with v = 0 at the top row of the picture.
+struct Vertex {
+    float x, y;
+    float u, v;
+    Color4B color;
+};
+
+// Corners in the order bottom-left, bottom-right, top-left, top-right.
+struct Quad {
+    Vertex bl, br, tl, tr;
+};
+
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Needs a current GL context; false (with a log line) when the GL set-up fails.
+    bool init();
+
+    // The whole design area is mapped onto the whole screen (exact fit).
+    void beginFrame(int screenWidth, int screenHeight, Size designSize);
+    // program may be null for the standard position-texture-colour program.
+    void submit(float globalZ, Texture* texture, BlendMode blend, ShaderProgram* program, const Quad& quad);
+    // Draws what was submitted: by global z-order (stable), one draw call per run of equal
+    // texture, blend mode and program.
+    void endFrame();
+
+    // A 1 × 1 white picture for untextured quads (fades, colour layers).
+    Texture* whiteTexture() const;
+    int drawCallsLastFrame() const { return drawCalls_; }
+
+    // RGBA rows of the current back buffer, top row first.
+    std::vector<std::uint8_t> readPixels(int width, int height) const;
+
+private:
+    struct Command;
+    struct GlState;
+
+    std::vector<Command> commands_;
+    std::unique_ptr<GlState> gl_;
+    int drawCalls_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,31 @@
+// Pictures by file name. Emptying the cache drops only the cache's references.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+namespace eng {
+
+class FileUtils;
+class Texture;
+
+class TextureCache {
+public:
+    explicit TextureCache(const FileUtils& files) : files_(files) {}
+
+    // Found through the search paths; null when the picture cannot be loaded.
+    std::shared_ptr<Texture> addImage(const std::string& name);
+    void removeAllTextures();
+    // Drops the pictures that nothing else holds.
+    void removeUnusedTextures();
+    // Drops the entry for this file (by name or full path), e.g. after the file was rewritten.
+    void removeTextureForFile(const std::string& name);
+    std::size_t size() const { return textures_.size(); }
+
+private:
+    const FileUtils& files_;
+    std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;  // by full path
+};
+
+}  // namespace eng

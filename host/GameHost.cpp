@@ -1,0 +1,201 @@
+#include "host/GameHost.hpp"
+
+#include "engine/base/Log.hpp"
+#include "engine/base/Trace.hpp"
+#include "engine/render/Renderer.hpp"
+#include "engine/scene/Scene.hpp"
+
+#include <SDL2/SDL.h>
+
+#include <cmath>
+#include <filesystem>
+#include <cstdio>
+
+namespace host {
+namespace {
+
+eng::EngineOptions engineOptions(const RunnerOptions& options) {
+    eng::EngineOptions result;
+    result.headless = options.headless;
+    result.resourceRoot = options.assetsDir;
+    result.writablePath = options.dataDir;
+    return result;
+}
+
+eng::Rect worldBoundingBox(const eng::Node& node) {
+    return node.nodeToWorldTransform().apply(eng::Rect{eng::Vec2{}, node.getContentSize()});
+}
+
+// Each name is searched depth-first below the previous match.
+const eng::Node* findByPath(const eng::Node& root, const std::string& path) {
+    const eng::Node* current = &root;
+    std::size_t begin = 0;
+    while (current && begin <= path.size()) {
+        const std::size_t end = std::min(path.find('/', begin), path.size());
+        const std::string name = path.substr(begin, end - begin);
+        if (!name.empty()) current = current->findDescendant(name);
+        begin = end + 1;
+    }
+    return current == &root ? nullptr : current;
+}
+
+}  // namespace
+
+GameHost::GameHost(const RunnerOptions& options, std::optional<ScriptPlayer> script)
+    : options_(options), script_(std::move(script)), engine_(engineOptions(options)) {
+    if (options_.assetsDir.empty()) engine_.files().setResourceRoot(PANTRY_DEFAULT_ASSETS);
+    engine_.setRenderEveryFrame(!options_.noRender);
+    engine_.setViewFactory([this](const std::string& name) { return openView(name); });
+}
+
+GameHost::~GameHost() {
+    app_.reset();
+    eng::Trace::emit("exit", {{"code", static_cast<std::int64_t>(exitCode_)}});
+}
+
+std::unique_ptr<eng::View> GameHost::openView(const std::string& name) {
+    const eng::Size screen{static_cast<float>(options_.screenWidth), static_cast<float>(options_.screenHeight)};
+    auto view = std::make_unique<eng::View>(name, screen);
+    if (window_) return view;
+    window_ = std::make_unique<SdlWindow>();
+    const eng::GLContextAttrs attrs = app_ ? app_->glContextAttrs() : eng::GLContextAttrs{};
+    if (!SdlWindow::initVideo(options_.headless) ||
+        !window_->open(name, options_.screenWidth, options_.screenHeight, !options_.headless, attrs)) {
+        window_.reset();
+        return view;
+    }
+    int width = 0, height = 0;
+    window_->drawableSize(width, height);
+    view->setFrameSize({static_cast<float>(width), static_cast<float>(height)});
+    auto renderer = std::make_unique<eng::Renderer>();
+    if (renderer->init()) engine_.setRenderer(std::move(renderer));
+    return view;
+}
+
+std::int64_t GameHost::lastFrame() const {
+    if (!options_.seconds) return -1;
+    return static_cast<std::int64_t>(std::llround(*options_.seconds * 30.0));
+}
+
+int GameHost::run() {
+    app_ = eng::createApplication();
+    if (!app_ || !app_->applicationDidFinishLaunching()) {
+        std::fprintf(stderr, "pantry-parade: the game did not start\n");
+        return exitCode_ = 1;
+    }
+    const std::uint32_t frameMs = 1000 / 30;
+    std::uint32_t nextTick = SDL_GetTicks();
+    for (frame_ = 0;; ++frame_) {
+        eng::Trace::setFrame(frame_);
+        if (!options_.headless) pumpWindowEvents();
+        if (script_ && !script_->runFrame(frame_, *this)) return exitCode_ = kScriptFailed;
+        if (!inBackground_ && engine_.director().isAnimating()) runOneFrame();
+        if (quitRequested_ || engine_.director().hasEnded()) break;
+        if (lastFrame() >= 0 && frame_ >= lastFrame()) break;
+        if (!options_.headless) {
+            // Real time on the desktop: one frame every 1/30 s.
+            nextTick += frameMs + (frame_ % 3 == 0 ? 1 : 0);
+            const std::uint32_t now = SDL_GetTicks();
+            if (nextTick > now) SDL_Delay(nextTick - now);
+            else nextTick = now;
+        }
+    }
+    engine_.flushStore();
+    return exitCode_;
+}
+
+bool GameHost::runOneFrame() {
+    if (window_ && !options_.headless) {
+        int width = 0, height = 0;
+        window_->drawableSize(width, height);
+        if (eng::View* view = engine_.director().getOpenGLView())
+            view->setFrameSize({static_cast<float>(width), static_cast<float>(height)});
+    }
+    const bool drawn = engine_.runFrame();
+    if (drawn && window_ && !options_.headless) window_->swap();
+    return drawn;
+}
+
+void GameHost::pumpWindowEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT: quitRequested_ = true; break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (event.button.button == SDL_BUTTON_LEFT) {
+                    mouseDown_ = true;
+                    touchPixel(eng::Engine::TouchPhase::Began, {float(event.button.x), float(event.button.y)});
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (mouseDown_) touchPixel(eng::Engine::TouchPhase::Moved, {float(event.motion.x), float(event.motion.y)});
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button == SDL_BUTTON_LEFT && mouseDown_) {
+                    mouseDown_ = false;
+                    touchPixel(eng::Engine::TouchPhase::Ended, {float(event.button.x), float(event.button.y)});
+                }
+                break;
+            case SDL_KEYUP:
+                if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_BACKSPACE) backKey();
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) background();
+                if (event.window.event == SDL_WINDOWEVENT_RESTORED) foreground();
+                break;
+            default: break;
+        }
+    }
+}
+
+void GameHost::touchPixel(eng::Engine::TouchPhase phase, eng::Vec2 pixel) {
+    // Window coordinates to drawable pixels (they differ on high-density displays).
+    if (window_ && !options_.headless) {
+        int windowW = 0, windowH = 0, drawW = 0, drawH = 0;
+        SDL_GetWindowSize(window_->handle(), &windowW, &windowH);
+        window_->drawableSize(drawW, drawH);
+        if (windowW > 0 && windowH > 0) pixel = {pixel.x * drawW / windowW, pixel.y * drawH / windowH};
+    }
+    engine_.queueTouch(phase, 0, pixel);
+}
+
+void GameHost::touch(Touch phase, eng::Vec2 point) {
+    const eng::View* view = engine_.director().getOpenGLView();
+    const eng::Vec2 pixel = view ? view->designToScreen(point) : point;
+    static constexpr eng::Engine::TouchPhase phases[] = {eng::Engine::TouchPhase::Began,
+                                                         eng::Engine::TouchPhase::Moved,
+                                                         eng::Engine::TouchPhase::Ended};
+    engine_.queueTouch(phases[static_cast<int>(phase)], 0, pixel);
+}
+
+void GameHost::backKey() { engine_.queueBackKey(); }
+
+void GameHost::background() {
+    if (inBackground_) return;
+    inBackground_ = true;
+    engine_.flushStore();
+    if (app_) app_->applicationDidEnterBackground();
+}
+
+void GameHost::foreground() {
+    if (!inBackground_) return;
+    inBackground_ = false;
+    if (app_) app_->applicationWillEnterForeground();
+}
+
+void GameHost::shot(const std::string& file) {
+    engine_.captureScreen([](bool, const std::string&) {}, std::filesystem::absolute(file).string());
+}
+
+void GameHost::quit() { quitRequested_ = true; }
+
+void GameHost::java(const std::string& text) { eng::log("host", "no Java side yet for: " + text); }
+
+std::optional<eng::Vec2> GameHost::resolve(const std::string& path) {
+    const eng::Scene* scene = engine_.director().getRunningScene();
+    const eng::Node* node = scene ? findByPath(*scene, path) : nullptr;
+    if (!node) return std::nullopt;
+    return worldBoundingBox(*node).center();
+}
+
+}  // namespace host

@@ -1,0 +1,57 @@
+// Runs the game for the desktop window or the headless runner: the frame loop, the script,
+// the trace and the app's lifecycle.
+#pragma once
+
+#include "engine/platform/Application.hpp"
+#include "engine/platform/Engine.hpp"
+#include "host/RunnerOptions.hpp"
+#include "host/ScriptPlayer.hpp"
+#include "host/SdlWindow.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace host {
+
+class GameHost : public ScriptTarget {
+public:
+    // Exit statuses besides 0.
+    static constexpr int kScriptFailed = 3;
+
+    GameHost(const RunnerOptions& options, std::optional<ScriptPlayer> script);
+    ~GameHost() override;
+
+    // Runs until the game ends, the script quits or the time is up; returns the exit status.
+    int run();
+
+    // ScriptTarget
+    void touch(Touch phase, eng::Vec2 point) override;
+    void backKey() override;
+    void background() override;
+    void foreground() override;
+    void shot(const std::string& file) override;
+    void quit() override;
+    void java(const std::string& text) override;
+    std::optional<eng::Vec2> resolve(const std::string& path) override;
+
+private:
+    std::unique_ptr<eng::View> openView(const std::string& name);
+    bool runOneFrame();
+    void pumpWindowEvents();
+    void touchPixel(eng::Engine::TouchPhase phase, eng::Vec2 pixel);
+    std::int64_t lastFrame() const;
+
+    RunnerOptions options_;
+    std::optional<ScriptPlayer> script_;
+    eng::Engine engine_;
+    std::unique_ptr<eng::Application> app_;
+    std::unique_ptr<SdlWindow> window_;
+    std::int64_t frame_ = 0;
+    bool quitRequested_ = false;
+    bool inBackground_ = false;
+    bool mouseDown_ = false;
+    int exitCode_ = 0;
+};
+
+}  // namespace host
