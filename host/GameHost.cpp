@@ -41,8 +41,11 @@ const eng::Node* findByPath(const eng::Node& root, const std::string& path) {
 
 }  // namespace
 
-GameHost::GameHost(const RunnerOptions& options, std::optional<ScriptPlayer> script)
-    : options_(options), script_(std::move(script)), engine_(engineOptions(options)) {
+GameHost::GameHost(const RunnerOptions& options, std::optional<ScriptPlayer> script, AppFactory makeApplication)
+    : options_(options),
+      script_(std::move(script)),
+      makeApplication_(std::move(makeApplication)),
+      engine_(engineOptions(options)) {
     if (options_.assetsDir.empty()) engine_.files().setResourceRoot(PANTRY_DEFAULT_ASSETS);
     engine_.setRenderEveryFrame(!options_.noRender);
     engine_.setViewFactory([this](const std::string& name) { return openView(name); });
@@ -78,7 +81,7 @@ std::int64_t GameHost::lastFrame() const {
 }
 
 int GameHost::run() {
-    app_ = eng::createApplication();
+    app_ = makeApplication_();
     if (!app_ || !app_->applicationDidFinishLaunching()) {
         std::fprintf(stderr, "pantry-parade: the game did not start\n");
         return exitCode_ = 1;

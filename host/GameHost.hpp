@@ -9,6 +9,7 @@
 #include "host/SdlWindow.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -19,7 +20,11 @@ public:
     // Exit statuses besides 0.
     static constexpr int kScriptFailed = 3;
 
-    GameHost(const RunnerOptions& options, std::optional<ScriptPlayer> script);
+    using AppFactory = std::function<std::unique_ptr<eng::Application>()>;
+
+    // The factory makes the application object once the engine exists (the game's by default).
+    GameHost(const RunnerOptions& options, std::optional<ScriptPlayer> script,
+             AppFactory makeApplication = eng::createApplication);
     ~GameHost() override;
 
     // Runs until the game ends, the script quits or the time is up; returns the exit status.
@@ -44,6 +49,7 @@ private:
 
     RunnerOptions options_;
     std::optional<ScriptPlayer> script_;
+    AppFactory makeApplication_;
     eng::Engine engine_;
     std::unique_ptr<eng::Application> app_;
     std::unique_ptr<SdlWindow> window_;

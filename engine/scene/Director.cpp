@@ -36,7 +36,11 @@ void Director::setDisplayStats(bool shown) {
     if (view_) view_->setDisplayStats(shown);
 }
 
-void Director::runWithScene(std::unique_ptr<Scene> scene) { replaceScene(std::move(scene)); }
+void Director::runWithScene(std::unique_ptr<Scene> scene) {
+    replaceScene(std::move(scene));
+    // The first scene is running from the start, so its first frame is frame 0.
+    if (!running_) applyPending();
+}
 
 void Director::replaceScene(std::unique_ptr<Scene> scene) {
     if (scene) pending_ = std::make_unique<Pending>(Pending{std::move(scene), 0.0f});

@@ -38,7 +38,7 @@ public:
     void setDisplayStats(bool shown);
 
     // --- scenes -------------------------------------------------------------------------
-    // The switch happens at the end of the current frame's update.
+    // The first scene starts at once; later switches happen at the end of the frame's update.
     void runWithScene(std::unique_ptr<Scene> scene);
     void replaceScene(std::unique_ptr<Scene> scene);
     // The outgoing scene fades to black over half the time, the incoming one from black over
