@@ -1,0 +1,194 @@
+#include "engine/net/TransferWorker.hpp"
+
+#include "engine/base/Log.hpp"
+
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+
+namespace eng::detail {
+namespace {
+
+constexpr const char* allowedProtocols = "http,https";
+constexpr long maxRedirects = 5;
+// Bounds how long an idle worker sleeps; wake-ups and transfer timers end the wait sooner.
+constexpr int idlePollMilliseconds = 1000;
+
+void initialiseCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) log("net", "curl_global_init failed");
+    });
+}
+
+// A started transfer with what its curl callbacks need.
+struct ActiveTransfer {
+    Transfer transfer;
+    std::size_t maxBodyBytes = 0;
+    std::size_t receivedBytes = 0;
+    bool bodyTooLarge = false;
+    char errorText[CURL_ERROR_SIZE] = {};
+};
+
+size_t writeBody(char* data, size_t size, size_t count, void* user) {
+    auto& active = *static_cast<ActiveTransfer*>(user);
+    const size_t length = size * count;
+    if (length > active.maxBodyBytes - active.receivedBytes) {
+        active.bodyTooLarge = true;
+        return CURL_WRITEFUNC_ERROR;
+    }
+    active.receivedBytes += length;
+    if (!active.transfer.receive({data, length})) return CURL_WRITEFUNC_ERROR;
+    return length;
+}
+
+CURL* createEasy(ActiveTransfer& active, const NetLimits& limits) {
+    CURL* easy = curl_easy_init();
+    if (!easy) return nullptr;
+    curl_easy_setopt(easy, CURLOPT_URL, active.transfer.url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, allowedProtocols);
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, allowedProtocols);
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, maxRedirects);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connectTimeout.count()));
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.totalTimeout.count()));
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, limits.lowSpeedBytesPerSecond);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits.lowSpeedWindow.count()));
+    // Refuses early when the length is declared; writeBody catches the rest.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBodyBytes));
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, writeBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &active);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, active.errorText);
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, &active);
+    return easy;
+}
+
+TransferResult resultOf(CURL* easy, CURLcode code, const ActiveTransfer& active) {
+    TransferResult result;
+    if (code == CURLE_OK) {
+        result.completed = true;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &result.statusCode);
+    } else if (active.bodyTooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        result.error = "body larger than " + std::to_string(active.maxBodyBytes) + " bytes";
+    } else {
+        result.error = active.errorText[0] ? active.errorText : curl_easy_strerror(code);
+    }
+    return result;
+}
+
+}  // namespace
+
+TransferWorker::TransferWorker() { initialiseCurlOnce(); }
+
+TransferWorker::~TransferWorker() { stop(); }
+
+void TransferWorker::setLimits(const NetLimits& limits) {
+    std::lock_guard lock(mutex_);
+    limits_ = limits;
+}
+
+NetLimits TransferWorker::limits() const {
+    std::lock_guard lock(mutex_);
+    return limits_;
+}
+
+void TransferWorker::setConnectTimeout(std::chrono::milliseconds timeout) {
+    std::lock_guard lock(mutex_);
+    limits_.connectTimeout = timeout;
+}
+
+void TransferWorker::start(Transfer transfer) {
+    std::unique_lock lock(mutex_);
+    if (!thread_.joinable()) {
+        multi_ = curl_multi_init();
+        if (!multi_) {
+            lock.unlock();
+            transfer.finish({false, 0, "cannot start the transfer"});
+            return;
+        }
+        stopRequested_ = false;
+        thread_ = std::thread([this] { run(); });
+    }
+    pending_.push_back(std::move(transfer));
+    curl_multi_wakeup(multi_);
+}
+
+void TransferWorker::stop() {
+    {
+        std::lock_guard lock(mutex_);
+        if (!thread_.joinable()) return;
+        stopRequested_ = true;
+        curl_multi_wakeup(multi_);
+    }
+    thread_.join();
+    std::lock_guard lock(mutex_);
+    pending_.clear();
+    curl_multi_cleanup(multi_);
+    multi_ = nullptr;
+}
+
+bool TransferWorker::isFetchable(const std::string& url) {
+    CURLU* parsed = curl_url();
+    if (!parsed) return false;
+    bool fetchable = false;
+    char* scheme = nullptr;
+    char* host = nullptr;
+    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
+        const std::string_view name(scheme);
+        fetchable = (name == "http" || name == "https") && host[0] != '\0';
+    }
+    curl_free(scheme);
+    curl_free(host);
+    curl_url_cleanup(parsed);
+    return fetchable;
+}
+
+void TransferWorker::run() {
+    std::unordered_map<CURL*, std::unique_ptr<ActiveTransfer>> active;
+    for (;;) {
+        std::vector<Transfer> incoming;
+        NetLimits limits;
+        {
+            std::lock_guard lock(mutex_);
+            if (stopRequested_) break;
+            incoming.swap(pending_);
+            limits = limits_;
+        }
+        for (auto& transfer : incoming) {
+            auto entry = std::make_unique<ActiveTransfer>();
+            entry->transfer = std::move(transfer);
+            entry->maxBodyBytes = limits.maxBodyBytes;
+            CURL* easy = createEasy(*entry, limits);
+            if (!easy || curl_multi_add_handle(multi_, easy) != CURLM_OK) {
+                curl_easy_cleanup(easy);
+                entry->transfer.finish({false, 0, "cannot start the transfer"});
+                continue;
+            }
+            active.emplace(easy, std::move(entry));
+        }
+
+        int running = 0;
+        curl_multi_perform(multi_, &running);
+        int queued = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
+            if (message->msg != CURLMSG_DONE) continue;
+            CURL* easy = message->easy_handle;
+            const CURLcode code = message->data.result;
+            auto found = active.find(easy);
+            curl_multi_remove_handle(multi_, easy);
+            found->second->transfer.finish(resultOf(easy, code, *found->second));
+            curl_easy_cleanup(easy);
+            active.erase(found);
+        }
+        curl_multi_poll(multi_, nullptr, 0, idlePollMilliseconds, nullptr);
+    }
+    for (auto& [easy, entry] : active) {
+        curl_multi_remove_handle(multi_, easy);
+        curl_easy_cleanup(easy);
+    }
+}
+
+}  // namespace eng::detail
