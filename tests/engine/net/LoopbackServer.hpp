@@ -1,0 +1,66 @@
+// A small HTTP server on 127.0.0.1 with an ephemeral port that serves canned replies and faults.
+#pragma once
+
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace loopback {
+
+enum class Fault {
+    None,            // Content-Length and keep-alive
+    UntilClose,      // no Content-Length; the body ends when the server closes
+    ShortOfLength,   // declares more bytes than it sends, then closes
+    StallMidBody,    // declares more bytes than it sends, then keeps the connection open
+    Stall,           // reads the request and never answers
+};
+
+struct Reply {
+    int status = 200;
+    std::string body;
+    Fault fault = Fault::None;
+    // Sent as a Location header when not empty.
+    std::string location;
+};
+
+inline Reply answer(int status, std::string body, Fault fault = Fault::None) {
+    return {status, std::move(body), fault, {}};
+}
+
+inline Reply redirect(int status, std::string location) { return {status, {}, Fault::None, std::move(location)}; }
+
+class LoopbackServer {
+public:
+    LoopbackServer();
+    // Closes every connection, stalled ones included, and joins the server's threads.
+    ~LoopbackServer();
+    LoopbackServer(const LoopbackServer&) = delete;
+    LoopbackServer& operator=(const LoopbackServer&) = delete;
+
+    // Paths without a route answer 404.
+    void route(std::string path, Reply reply);
+    std::string url(std::string_view path) const;
+
+    // A port nothing listens on, for refused connections.
+    static int unusedPort();
+
+private:
+    void acceptConnections();
+    void serve(int connection);
+    Reply replyFor(const std::string& path);
+
+    int listener_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stopping_{false};
+    std::mutex mutex_;
+    std::map<std::string, Reply> routes_;
+    std::vector<int> connections_;
+    std::vector<std::thread> workers_;
+    std::thread acceptor_;
+};
+
+}  // namespace loopback
