@@ -56,7 +56,10 @@ private:
     struct Command;
     struct GlState;
 
+    void drawRun(const Command& first, std::size_t firstQuad, std::size_t count);
+
     std::vector<Command> commands_;
+    std::vector<Quad> quads_;  // in submission order; commands_ point into it
     std::unique_ptr<GlState> gl_;
     int drawCalls_ = 0;
 };

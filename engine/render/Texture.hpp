@@ -14,7 +14,7 @@ public:
 
     // Null (with a log line) for a missing, unreadable, unsupported or oversized picture.
     static std::shared_ptr<Texture> load(const std::string& fullPath);
-    // A texture made from RGBA pixels in memory, top row first.
+    // A texture made from RGBA pixels in memory, top row first (copied); null for an empty size.
     static std::shared_ptr<Texture> fromPixels(int width, int height, const unsigned char* rgba);
     ~Texture();
 

@@ -12,9 +12,15 @@ class Texture;
 
 class TextureCache {
 public:
-    explicit TextureCache(const FileUtils& files) : files_(files) {}
+    explicit TextureCache(const FileUtils& files);
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
 
-    // Found through the search paths; null when the picture cannot be loaded.
+    // The cache of the running engine, or null; the latest one made is current.
+    static TextureCache* current();
+
+    // Found through the search paths; null (with a log line) when the picture cannot be loaded.
     std::shared_ptr<Texture> addImage(const std::string& name);
     void removeAllTextures();
     // Drops the pictures that nothing else holds.

@@ -1,0 +1,209 @@
+#include "engine/render/Renderer.hpp"
+
+#include "engine/base/Log.hpp"
+#include "engine/render/ShaderProgram.hpp"
+#include "engine/render/Texture.hpp"
+
+#include <GLES2/gl2.h>
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <optional>
+
+namespace eng {
+namespace {
+
+static_assert(sizeof(Quad) == 4 * sizeof(Vertex), "quads are uploaded as plain vertex arrays");
+
+// 16-bit indices reach 65,536 vertices; longer runs take more than one draw call.
+constexpr std::size_t kQuadsPerDraw = 65536 / 4;
+
+std::vector<GLushort> quadIndices() {
+    std::vector<GLushort> indices;
+    indices.reserve(kQuadsPerDraw * 6);
+    for (std::size_t quad = 0; quad < kQuadsPerDraw; ++quad) {
+        const auto bl = static_cast<GLushort>(quad * 4);
+        const GLushort br = bl + 1, tl = bl + 2, tr = bl + 3;
+        indices.insert(indices.end(), {bl, br, tl, tl, br, tr});
+    }
+    return indices;
+}
+
+// Column-major orthographic projection of [0, w] × [0, h] onto clip space.
+std::array<float, 16> designProjection(Size design) {
+    std::array<float, 16> m{};
+    m[0] = 2.0f / design.width;
+    m[5] = 2.0f / design.height;
+    m[10] = -1.0f;
+    m[12] = -1.0f;
+    m[13] = -1.0f;
+    m[15] = 1.0f;
+    return m;
+}
+
+// Colour factors as straight alpha wants them; the alpha factors keep the screen opaque, so
+// captures of it are opaque too.
+void applyBlend(BlendMode blend) {
+    if (blend == BlendMode::Additive)
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    else
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+}  // namespace
+
+struct Renderer::Command {
+    float globalZ;
+    std::uint32_t quad;
+    Texture* texture;
+    ShaderProgram* program;
+    BlendMode blend;
+
+    bool batchesWith(const Command& other) const {
+        return texture == other.texture && program == other.program && blend == other.blend;
+    }
+};
+
+struct Renderer::GlState {
+    GLuint vertexBuffer = 0;
+    GLuint indexBuffer = 0;
+    std::shared_ptr<ShaderProgram> standard;
+    std::shared_ptr<Texture> white;
+    std::array<float, 16> projection{};
+    std::vector<Quad> sortedQuads;
+
+    // What the last draw call of the frame used, so unchanged state is not set again.
+    ShaderProgram* boundProgram = nullptr;
+    GLuint boundTexture = 0;
+    std::optional<BlendMode> boundBlend;
+
+    ~GlState() {
+        if (!SDL_GL_GetCurrentContext()) return;
+        glDeleteBuffers(1, &vertexBuffer);
+        glDeleteBuffers(1, &indexBuffer);
+    }
+};
+
+Renderer::Renderer() : gl_(std::make_unique<GlState>()) {}
+
+Renderer::~Renderer() = default;
+
+bool Renderer::init() {
+    gl_->standard = ShaderProgram::create(ShaderProgram::kPositionTextureColorVertex,
+                                          ShaderProgram::kPositionTextureColorFragment);
+    const unsigned char white[4] = {255, 255, 255, 255};
+    gl_->white = Texture::fromPixels(1, 1, white);
+    if (!gl_->standard->glName() || !gl_->white->glName()) {
+        log("render", "cannot set up the standard program and picture");
+        return false;
+    }
+    glGenBuffers(1, &gl_->vertexBuffer);
+    glGenBuffers(1, &gl_->indexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gl_->indexBuffer);
+    const std::vector<GLushort> indices = quadIndices();
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)), indices.data(),
+                 GL_STATIC_DRAW);
+    if (const GLenum error = glGetError(); error != GL_NO_ERROR) {
+        logf("render", "GL set-up failed with error 0x%x", error);
+        return false;
+    }
+    return true;
+}
+
+void Renderer::beginFrame(int screenWidth, int screenHeight, Size designSize) {
+    commands_.clear();
+    quads_.clear();
+    const bool designUsable = designSize.width > 0.0f && designSize.height > 0.0f;
+    gl_->projection = designProjection(designUsable ? designSize : Size(screenWidth, screenHeight));
+    glViewport(0, 0, screenWidth, screenHeight);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Renderer::submit(float globalZ, Texture* texture, BlendMode blend, ShaderProgram* program, const Quad& quad) {
+    commands_.push_back({globalZ, static_cast<std::uint32_t>(quads_.size()), texture, program, blend});
+    quads_.push_back(quad);
+}
+
+void Renderer::endFrame() {
+    drawCalls_ = 0;
+    if (commands_.empty() || !gl_->vertexBuffer) return;
+    const auto byZ = [](const Command& a, const Command& b) { return a.globalZ < b.globalZ; };
+    const Quad* quads = quads_.data();
+    if (!std::is_sorted(commands_.begin(), commands_.end(), byZ)) {
+        std::stable_sort(commands_.begin(), commands_.end(), byZ);
+        gl_->sortedQuads.clear();
+        for (const Command& command : commands_) gl_->sortedQuads.push_back(quads_[command.quad]);
+        quads = gl_->sortedQuads.data();
+    }
+
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glActiveTexture(GL_TEXTURE0);
+    glBindBuffer(GL_ARRAY_BUFFER, gl_->vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gl_->indexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(commands_.size() * sizeof(Quad)), quads, GL_STREAM_DRAW);
+    for (const unsigned attribute : {ShaderProgram::kPositionAttribute, ShaderProgram::kTexCoordAttribute,
+                                     ShaderProgram::kColorAttribute})
+        glEnableVertexAttribArray(attribute);
+    gl_->boundProgram = nullptr;
+    gl_->boundTexture = 0;
+    gl_->boundBlend.reset();
+
+    for (std::size_t start = 0; start < commands_.size();) {
+        std::size_t end = start + 1;
+        while (end < commands_.size() && end - start < kQuadsPerDraw && commands_[end].batchesWith(commands_[start]))
+            ++end;
+        drawRun(commands_[start], start, end - start);
+        start = end;
+    }
+}
+
+void Renderer::drawRun(const Command& first, std::size_t firstQuad, std::size_t count) {
+    const GLuint texture = first.texture ? first.texture->glName() : gl_->white->glName();
+    if (texture == 0) return;  // a picture that failed to decode shows nothing
+    ShaderProgram* program = first.program && first.program->glName() ? first.program : gl_->standard.get();
+    if (program != gl_->boundProgram) {
+        glUseProgram(program->glName());
+        glUniformMatrix4fv(program->projectionLocation(), 1, GL_FALSE, gl_->projection.data());
+        glUniform1i(program->textureLocation(), 0);
+        program->applyUniforms();
+        gl_->boundProgram = program;
+    }
+    if (texture != gl_->boundTexture) {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        gl_->boundTexture = texture;
+    }
+    if (first.blend != gl_->boundBlend) {
+        applyBlend(first.blend);
+        gl_->boundBlend = first.blend;
+    }
+    // GL ES 2 has no base vertex, so each draw call points the attributes at its first quad.
+    const auto* base = reinterpret_cast<const unsigned char*>(firstQuad * sizeof(Quad));
+    glVertexAttribPointer(ShaderProgram::kPositionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          base + offsetof(Vertex, x));
+    glVertexAttribPointer(ShaderProgram::kTexCoordAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          base + offsetof(Vertex, u));
+    glVertexAttribPointer(ShaderProgram::kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          base + offsetof(Vertex, color));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_SHORT, nullptr);
+    ++drawCalls_;
+}
+
+Texture* Renderer::whiteTexture() const { return gl_->white.get(); }
+
+std::vector<std::uint8_t> Renderer::readPixels(int width, int height) const {
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+    std::vector<std::uint8_t> bottomUp(rowBytes * height);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    // GL counts rows from the bottom; pictures and files count from the top.
+    std::vector<std::uint8_t> topDown(bottomUp.size());
+    for (int row = 0; row < height; ++row)
+        std::copy_n(bottomUp.data() + (height - 1 - row) * rowBytes, rowBytes, topDown.data() + row * rowBytes);
+    return topDown;
+}
+
+}  // namespace eng
