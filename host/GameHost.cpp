@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.hpp"
 #include "engine/base/Trace.hpp"
+#include "engine/net/PromoHost.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/scene/Scene.hpp"
 
@@ -48,6 +49,7 @@ GameHost::GameHost(const RunnerOptions& options, std::optional<ScriptPlayer> scr
       engine_(engineOptions(options)) {
     if (options_.assetsDir.empty()) engine_.files().setResourceRoot(PANTRY_DEFAULT_ASSETS);
     engine_.setRenderEveryFrame(!options_.noRender);
+    if (!options_.promoHost.empty()) eng::setPromoHost(options_.promoHost);
     engine_.setViewFactory([this](const std::string& name) { return openView(name); });
 }
 

@@ -90,10 +90,11 @@ bool parseArguments(Parser& p, const std::string& rawLine, ScriptCommand& comman
             return p.done();
         }
         case Kind::Java: {
+            if (p.done()) return false;
             // The rest of the line, spaces included, is the message.
-            const auto at = rawLine.find("java");
-            command.text = rawLine.substr(rawLine.find_first_not_of(" \t", at + 4));
-            return !p.done();
+            const auto start = rawLine.find_first_not_of(" \t", rawLine.find("java") + 4);
+            command.text = rawLine.substr(start);
+            return true;
         }
         case Kind::Background:
         case Kind::Foreground:

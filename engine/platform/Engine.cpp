@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.hpp"
 #include "engine/base/Trace.hpp"
+#include "engine/net/HttpClient.hpp"
 #include "engine/render/PngFile.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/scene/Scene.hpp"
@@ -28,7 +29,9 @@ Engine::Engine(const EngineOptions& options)
     : headless_(options.headless),
       textures_(files_),
       director_(scheduler_, dispatcher_),
-      urlOpener_(options.headless ? UrlOpener::Mode::TraceOnly : UrlOpener::Mode::System) {
+      urlOpener_(options.headless ? UrlOpener::Mode::TraceOnly : UrlOpener::Mode::System),
+      audio_(options.headless ? AudioEngine::Mode::Headless : AudioEngine::Mode::Device,
+             [this](const std::string& name) { return files_.fullPathFor(name); }) {
     currentEngine = this;
     if (!options.resourceRoot.empty()) files_.setResourceRoot(options.resourceRoot);
     if (!options.writablePath.empty()) files_.setWritablePath(options.writablePath);
@@ -36,7 +39,12 @@ Engine::Engine(const EngineOptions& options)
 }
 
 Engine::~Engine() {
+    // Scenes leave the stage while every service they use still exists.
+    director_.endScenes();
+    graveyard_.flush();
     flushStore();
+    // Workers may still post answers: stop them while the main-thread queue exists.
+    HttpClient::destroyShared();
     if (currentEngine == this) currentEngine = nullptr;
 }
 

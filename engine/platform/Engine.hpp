@@ -1,6 +1,7 @@
 // Owns the engine's services for one run and runs a frame in its fixed phases.
 #pragma once
 
+#include "engine/audio/AudioEngine.hpp"
 #include "engine/base/FileUtils.hpp"
 #include "engine/base/MainThreadQueue.hpp"
 #include "engine/input/EventDispatcher.hpp"
@@ -44,6 +45,7 @@ public:
     TextureCache& textures() { return textures_; }
     Director& director() { return director_; }
     const UrlOpener& urls() const { return urlOpener_; }
+    AudioEngine& audio() { return audio_; }
     // Opened on first use, in the writable folder.
     KeyValueStore& store();
     bool isHeadless() const { return headless_; }
@@ -101,6 +103,7 @@ private:
     TextureCache textures_;
     Director director_;
     UrlOpener urlOpener_;
+    AudioEngine audio_;
     std::unique_ptr<KeyValueStore> store_;
     std::unique_ptr<Renderer> renderer_;
     std::function<void(Renderer&)> overlay_;

@@ -20,12 +20,16 @@ Director::Director(Scheduler& scheduler, EventDispatcher& dispatcher)
 }
 
 Director::~Director() {
-    // Scenes leave the stage before the services they use go away.
+    endScenes();
+    if (currentDirector == this) currentDirector = nullptr;
+}
+
+void Director::endScenes() {
+    pending_.reset();
     if (outgoing_) outgoing_->onExit();
     if (running_ && running_->isRunning()) running_->onExit();
     outgoing_.reset();
     running_.reset();
-    if (currentDirector == this) currentDirector = nullptr;
 }
 
 Director* Director::current() { return currentDirector; }

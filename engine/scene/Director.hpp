@@ -61,6 +61,9 @@ public:
     void end() { ended_ = true; }
     bool hasEnded() const { return ended_; }
 
+    // The scenes exit and are destroyed (the run is over).
+    void endScenes();
+
     // One frame's update: the scheduler, then the fade's progress, then a pending switch.
     void update(float dt);
     void draw(Renderer& renderer);

@@ -180,7 +180,8 @@ AffineTransform Node::nodeToWorldTransform() const {
 }
 
 Rect Node::getBoundingBox() const {
-    if (scaleX_ == 0.0f || scaleY_ == 0.0f) return Rect{nodeToParentTransform().apply(Vec2{}), Size{}};
+    // Flattened to a line or a point: nothing can be hit, whatever the rotation.
+    if (scaleX_ == 0.0f || scaleY_ == 0.0f) return Rect{nodeToParentTransform().apply(getAnchorPointInPoints()), Size{}};
     return nodeToParentTransform().apply(Rect{Vec2{}, contentSize_});
 }
 

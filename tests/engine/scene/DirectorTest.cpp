@@ -25,8 +25,8 @@ private:
 };
 
 TEST(Director, AHalfSecondFadeEntersAtItsStartAndFinishesFifteenFramesLater) {
-    testing_support::TestEngine test;
     std::vector<std::string> log;
+    testing_support::TestEngine test;
     eng::Director& director = test.engine().director();
     director.replaceScene(std::make_unique<RecordingScene>(log, test, "a"));
     test.frame();  // frame 1: a enters without a fade

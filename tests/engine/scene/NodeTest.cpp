@@ -115,8 +115,8 @@ private:
 };
 
 TEST(NodeTree, AChildAddedToARunningNodeEntersAndFinishesAtOnce) {
-    testing_support::TestEngine test;
     std::vector<std::string> log;
+    testing_support::TestEngine test;
     test.scene().addChild(std::make_unique<LifecycleProbe>(log, "child"));
     EXPECT_EQ(log, (std::vector<std::string>{"child.enter", "child.finish"}));
 }
