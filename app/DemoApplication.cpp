@@ -1,7 +1,7 @@
-// Until the game's launch scene exists: a small demo scene of our own.
+// The application object the hosts start; for now it runs the demo scene.
+#include "app/DemoScene.hpp"
 #include "engine/platform/Application.hpp"
 #include "engine/platform/Engine.hpp"
-#include "engine/scene/Scene.hpp"
 
 namespace {
 
@@ -11,7 +11,9 @@ public:
         eng::Engine& engine = *eng::Engine::current();
         eng::Director& director = engine.director();
         if (!director.getOpenGLView()) director.setOpenGLView(engine.createView("thisGame"));
-        director.runWithScene(eng::Scene::create());
+        for (const char* path : {"Armatures", "misc", "scenes", "sounds", "starsPop", "promotion"})
+            engine.files().addSearchPath(path);
+        director.runWithScene(DemoScene::createScene());
         return true;
     }
     void applicationDidEnterBackground() override { eng::Engine::current()->director().stopAnimation(); }
