@@ -34,6 +34,10 @@ public:
     void removeAllListeners();
     std::size_t listenerCount() const;
 
+    // The desktop has no sensor, so no reading ever arrives; the switch is kept for the game.
+    void setAccelerometerEnabled(bool enabled) { accelerometerEnabled_ = enabled; }
+    bool isAccelerometerEnabled() const { return accelerometerEnabled_; }
+
     // While disabled (a scene transition is running) input is dropped.
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isEnabled() const { return enabled_; }
@@ -73,6 +77,7 @@ private:
     std::uint64_t nextOrder_ = 0;
     int dispatching_ = 0;
     bool enabled_ = true;
+    bool accelerometerEnabled_ = false;
 };
 
 }  // namespace eng
