@@ -56,6 +56,9 @@ public:
     void step(float dt) override;
     bool isDone() const override;
     double getElapsed() const { return elapsed_; }
+    std::unique_ptr<ActionInterval> cloneInterval() const {
+        return std::unique_ptr<ActionInterval>(static_cast<ActionInterval*>(clone().release()));
+    }
 
 protected:
     explicit ActionInterval(float duration) : FiniteTimeAction(duration) {}
