@@ -72,7 +72,6 @@ struct Renderer::GlState {
     std::shared_ptr<ShaderProgram> standard;
     std::shared_ptr<Texture> white;
     std::array<float, 16> projection{};
-    std::vector<Quad> sortedQuads;
 
     // What the last draw call of the frame used, so unchanged state is not set again.
     ShaderProgram* boundProgram = nullptr;
@@ -115,6 +114,7 @@ bool Renderer::init() {
 void Renderer::beginFrame(int screenWidth, int screenHeight, Size designSize) {
     commands_.clear();
     quads_.clear();
+    batched_ = false;
     const bool designUsable = designSize.width > 0.0f && designSize.height > 0.0f;
     gl_->projection = designProjection(designUsable ? designSize : Size(screenWidth, screenHeight));
     glViewport(0, 0, screenWidth, screenHeight);
@@ -125,43 +125,53 @@ void Renderer::beginFrame(int screenWidth, int screenHeight, Size designSize) {
 void Renderer::submit(float globalZ, Texture* texture, BlendMode blend, ShaderProgram* program, const Quad& quad) {
     commands_.push_back({globalZ, static_cast<std::uint32_t>(quads_.size()), texture, program, blend});
     quads_.push_back(quad);
+    batched_ = false;
+}
+
+void Renderer::sortAndBatch() {
+    if (batched_) return;
+    batched_ = true;
+    const auto byZ = [](const Command& a, const Command& b) { return a.globalZ < b.globalZ; };
+    orderedQuads_ = quads_.data();
+    if (!std::is_sorted(commands_.begin(), commands_.end(), byZ)) {
+        std::stable_sort(commands_.begin(), commands_.end(), byZ);
+        sortedQuads_.clear();
+        for (const Command& command : commands_) sortedQuads_.push_back(quads_[command.quad]);
+        orderedQuads_ = sortedQuads_.data();
+    }
+    runs_.clear();
+    for (std::size_t start = 0; start < commands_.size();) {
+        std::size_t end = start + 1;
+        while (end < commands_.size() && end - start < kQuadsPerDraw && commands_[end].batchesWith(commands_[start]))
+            ++end;
+        runs_.push_back({start, end - start});
+        start = end;
+    }
 }
 
 void Renderer::endFrame() {
     drawCalls_ = 0;
     if (commands_.empty() || !gl_->vertexBuffer) return;
-    const auto byZ = [](const Command& a, const Command& b) { return a.globalZ < b.globalZ; };
-    const Quad* quads = quads_.data();
-    if (!std::is_sorted(commands_.begin(), commands_.end(), byZ)) {
-        std::stable_sort(commands_.begin(), commands_.end(), byZ);
-        gl_->sortedQuads.clear();
-        for (const Command& command : commands_) gl_->sortedQuads.push_back(quads_[command.quad]);
-        quads = gl_->sortedQuads.data();
-    }
+    sortAndBatch();
 
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glActiveTexture(GL_TEXTURE0);
     glBindBuffer(GL_ARRAY_BUFFER, gl_->vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gl_->indexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(commands_.size() * sizeof(Quad)), quads, GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(commands_.size() * sizeof(Quad)), orderedQuads_,
+                 GL_STREAM_DRAW);
     for (const unsigned attribute : {ShaderProgram::kPositionAttribute, ShaderProgram::kTexCoordAttribute,
                                      ShaderProgram::kColorAttribute})
         glEnableVertexAttribArray(attribute);
     gl_->boundProgram = nullptr;
     gl_->boundTexture = 0;
     gl_->boundBlend.reset();
-
-    for (std::size_t start = 0; start < commands_.size();) {
-        std::size_t end = start + 1;
-        while (end < commands_.size() && end - start < kQuadsPerDraw && commands_[end].batchesWith(commands_[start]))
-            ++end;
-        drawRun(commands_[start], start, end - start);
-        start = end;
-    }
+    for (const Run& run : runs_) drawRun(run);
 }
 
-void Renderer::drawRun(const Command& first, std::size_t firstQuad, std::size_t count) {
+void Renderer::drawRun(const Run& run) {
+    const Command& first = commands_[run.first];
     const GLuint texture = first.texture ? first.texture->glName() : gl_->white->glName();
     if (texture == 0) return;  // a picture that failed to decode shows nothing
     ShaderProgram* program = first.program && first.program->glName() ? first.program : gl_->standard.get();
@@ -181,14 +191,14 @@ void Renderer::drawRun(const Command& first, std::size_t firstQuad, std::size_t 
         gl_->boundBlend = first.blend;
     }
     // GL ES 2 has no base vertex, so each draw call points the attributes at its first quad.
-    const auto* base = reinterpret_cast<const unsigned char*>(firstQuad * sizeof(Quad));
+    const auto* base = reinterpret_cast<const unsigned char*>(run.first * sizeof(Quad));
     glVertexAttribPointer(ShaderProgram::kPositionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                           base + offsetof(Vertex, x));
     glVertexAttribPointer(ShaderProgram::kTexCoordAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                           base + offsetof(Vertex, u));
     glVertexAttribPointer(ShaderProgram::kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
                           base + offsetof(Vertex, color));
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_SHORT, nullptr);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.count * 6), GL_UNSIGNED_SHORT, nullptr);
     ++drawCalls_;
 }
 

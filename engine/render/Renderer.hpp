@@ -41,8 +41,12 @@ public:
     void beginFrame(int screenWidth, int screenHeight, Size designSize);
     // program may be null for the standard position-texture-colour program.
     void submit(float globalZ, Texture* texture, BlendMode blend, ShaderProgram* program, const Quad& quad);
-    // Draws what was submitted: by global z-order (stable), one draw call per run of equal
-    // texture, blend mode and program.
+    // Puts what was submitted in drawing order, by global z-order (stable; nothing to do when
+    // already in order), and groups it into runs of equal texture, blend mode and program.
+    // endFrame does it when nobody did; calling it first lets the CPU side of a frame be timed
+    // apart from GL.
+    void sortAndBatch();
+    // Draws what was submitted, one draw call per run.
     void endFrame();
 
     // A 1 × 1 white picture for untextured quads (fades, colour layers).
@@ -54,12 +58,20 @@ public:
 
 private:
     struct Command;
+    struct Run {
+        std::size_t first;  // the command and quad it starts at, in drawing order
+        std::size_t count;
+    };
     struct GlState;
 
-    void drawRun(const Command& first, std::size_t firstQuad, std::size_t count);
+    void drawRun(const Run& run);
 
     std::vector<Command> commands_;
     std::vector<Quad> quads_;  // in submission order; commands_ point into it
+    bool batched_ = false;
+    const Quad* orderedQuads_ = nullptr;  // quads_ or sortedQuads_, in drawing order
+    std::vector<Quad> sortedQuads_;
+    std::vector<Run> runs_;
     std::unique_ptr<GlState> gl_;
     int drawCalls_ = 0;
 };

@@ -14,6 +14,19 @@ inline eng::Quad quadOver(eng::Rect r, eng::Color4B color = {}) {
             {r.minX(), r.maxY(), 0, 0, color}, {r.maxX(), r.maxY(), 1, 0, color}};
 }
 
+// width × height RGBA pixels, top row first; colorAt(x, y) counts from the top-left pixel.
+template <class ColorAt>
+std::vector<unsigned char> picturePixels(int width, int height, ColorAt colorAt) {
+    std::vector<unsigned char> rgba;
+    rgba.reserve(static_cast<std::size_t>(width) * height * 4);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const eng::Color4B c = colorAt(x, y);
+            rgba.insert(rgba.end(), {c.r, c.g, c.b, c.a});
+        }
+    return rgba;
+}
+
 class DrawingTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(renderer.init()); }

@@ -18,8 +18,7 @@ protected:
     TextureCacheTest() { files.setResourceRoot(folder.str()); }
 
     void writePicture(const std::string& name, int width, int height, Color4B color) {
-        std::vector<unsigned char> rgba;
-        for (int i = 0; i < width * height; ++i) rgba.insert(rgba.end(), {color.r, color.g, color.b, color.a});
+        const auto rgba = testing_support::picturePixels(width, height, [&](int, int) { return color; });
         ASSERT_TRUE(eng::writePngFile(folder.file(name), width, height, rgba.data()));
     }
     Color4B drawnColor(eng::Texture& texture) {
