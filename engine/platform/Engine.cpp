@@ -109,8 +109,10 @@ void Engine::dispatch(const InputEvent& event) {
         dispatcher_.keyReleased(KeyCode::Back);
         return;
     }
+    // Without a view the screen is the design area itself.
+    static const View designArea("design", Size{960.0f, 640.0f});
     const View* view = director_.getOpenGLView();
-    const Vec2 point = view ? view->screenToDesign(event.pixel) : event.pixel;
+    const Vec2 point = (view ? view : &designArea)->screenToDesign(event.pixel);
     switch (event.phase) {
         case TouchPhase::Began: dispatcher_.touchBegan(event.id, point, director_.getRunningScene()); break;
         case TouchPhase::Moved: dispatcher_.touchMoved(event.id, point); break;

@@ -35,6 +35,12 @@ public:
         }
         return found;
     }
+    // The frames of the lines that contain every piece, in order.
+    std::vector<std::int64_t> framesOf(std::initializer_list<std::string> pieces) const {
+        std::vector<std::int64_t> frames;
+        for (const std::string& line : matching(pieces)) frames.push_back(std::stoll(line.substr(5)));
+        return frames;
+    }
     void clear() { lines_.clear(); }
 
 private:

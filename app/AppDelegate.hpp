@@ -1,0 +1,13 @@
+// The application object: configures the view and the asset search paths, runs the first
+// scene, and stops or restarts the frame loop when the app leaves or comes back.
+#pragma once
+
+#include "engine/platform/Application.hpp"
+
+class AppDelegate : public eng::Application {
+public:
+    eng::GLContextAttrs glContextAttrs() const override;
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+};
