@@ -160,7 +160,8 @@ AffineTransform Node::nodeToParentTransform() const {
     const Vec2 origin = ignoreAnchorForPosition_ ? position_ + anchor : position_;
     // Clockwise degrees: a positive angle turns +x towards -y.
     const float radians = -rotation_ * std::numbers::pi_v<float> / 180.0f;
-    const float cosine = std::cos(radians), sine = std::sin(radians);
+    const float cosine = rotation_ == 0.0f ? 1.0f : std::cos(radians);
+    const float sine = rotation_ == 0.0f ? 0.0f : std::sin(radians);
     AffineTransform t;
     t.a = cosine * scaleX_;
     t.b = sine * scaleX_;
