@@ -1,8 +1,13 @@
-// The publisher's splash. For now a plain screen of the family that stays; its logo, jingle,
-// promotion download and hand-over to the main menu come with the splash itself.
+// The publisher's splash: the animated logo with its jingle and confetti, the start of the
+// promotion download, and after six seconds the main menu.
 #pragma once
 
 #include "core/loadAd.hpp"
+
+namespace eng {
+class ParticleSystem;
+class Timeline;
+}
 
 class Splash : public loadAd {
 public:
@@ -10,4 +15,16 @@ public:
     static std::unique_ptr<eng::Scene> createScene();
     static std::unique_ptr<Splash> create();
     bool init() override;
+    void onEnterTransitionDidFinish() override;
+
+    // Schedules the change to the main menu; calls after the first do nothing.
+    void loadNextScene();
+
+    eng::Node* splashRoot = nullptr;            // a child
+    eng::Timeline* splashTimeline = nullptr;    // an action of splashRoot
+    eng::ParticleSystem* podiumBurst = nullptr;  // a child
+    bool sceneRequested = false;
+
+private:
+    void resetPromotionKeys();
 };
