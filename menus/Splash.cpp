@@ -39,7 +39,7 @@ bool Splash::init() {
         splashRoot = addChild(std::move(root), 0);
         if (timeline) {
             timeline->gotoFrameAndPause(0);
-            splashTimeline = static_cast<Timeline*>(splashRoot->runAction(std::move(timeline)));
+            splashTimeline = splashRoot->runAction(std::move(timeline));
         }
     }
     Promotion::instance()->callForLinks();

@@ -84,8 +84,9 @@ void Engine::queueTouch(TouchPhase phase, int id, Vec2 pixel) {
 void Engine::queueBackKey() { input_.push_back({InputEvent::Kind::BackKey, TouchPhase::Ended, 0, {}}); }
 
 bool Engine::runFrame() {
-    queue_.drain();
+    // Everything of this frame, posted closures included, happens at its tick.
     scheduler_.beginFrame();
+    queue_.drain();
     dispatchInput();
     director_.update(static_cast<float>(director_.getAnimationInterval()));
     graveyard_.flush();

@@ -156,6 +156,11 @@ public:
     // --- actions and timers -------------------------------------------------------------
     // Actions run only while the node is running; one run before start begins when it enters.
     Action* runAction(std::unique_ptr<Action> action);
+    // The same, handing back the action's own type (a timeline, say).
+    template <class A>
+    A* runAction(std::unique_ptr<A> action) {
+        return static_cast<A*>(runAction(std::unique_ptr<Action>(std::move(action))));
+    }
     void stopAllActions();
     void stopAction(Action* action);
     void stopActionByTag(int tag);
