@@ -4,10 +4,13 @@
 #include "engine/platform/Engine.hpp"
 #include "engine/store/KeyValueStore.hpp"
 #include "menus/Policy.hpp"
+#include "promo/Promotion.hpp"
 
 namespace {
 constexpr const char* kSearchPaths[] = {"Armatures", "misc", "scenes", "sounds", "starsPop", "promotion"};
 }
+
+AppDelegate::~AppDelegate() { Promotion::destroyInstance(); }
 
 eng::GLContextAttrs AppDelegate::glContextAttrs() const {
     eng::GLContextAttrs attrs;

@@ -6,6 +6,8 @@
 
 class AppDelegate : public eng::Application {
 public:
+    // The objects that live for the whole run go with it, while the engine still exists.
+    ~AppDelegate() override;
     eng::GLContextAttrs glContextAttrs() const override;
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;

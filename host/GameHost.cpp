@@ -5,6 +5,7 @@
 #include "engine/net/PromoHost.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/scene/Scene.hpp"
+#include "host/JavaSimulation.hpp"
 
 #include <SDL2/SDL.h>
 
@@ -50,6 +51,11 @@ GameHost::GameHost(const RunnerOptions& options, std::optional<ScriptPlayer> scr
     if (options_.assetsDir.empty()) engine_.files().setResourceRoot(PANTRY_DEFAULT_ASSETS);
     engine_.setRenderEveryFrame(!options_.noRender);
     if (!options_.promoHost.empty()) eng::setPromoHost(options_.promoHost);
+    if (options_.java == "simulated") {
+        auto simulation = std::make_unique<JavaSimulation>(engine_, options_.headless);
+        javaSimulation_ = simulation.get();
+        engine_.setJava(std::move(simulation));
+    }
     engine_.setViewFactory([this](const std::string& name) { return openView(name); });
 }
 
@@ -83,6 +89,8 @@ std::int64_t GameHost::lastFrame() const {
 }
 
 int GameHost::run() {
+    // The launch belongs to frame 0.
+    eng::Trace::setFrame(0);
     app_ = makeApplication_();
     if (!app_ || !app_->applicationDidFinishLaunching()) {
         std::fprintf(stderr, "pantry-parade: the game did not start\n");
@@ -117,6 +125,7 @@ bool GameHost::runOneFrame() {
             view->setFrameSize({static_cast<float>(width), static_cast<float>(height)});
     }
     const bool drawn = engine_.runFrame();
+    if (javaSimulation_) javaSimulation_->advanceFrame();
     if (drawn && window_ && !options_.headless) window_->swap();
     return drawn;
 }
@@ -161,6 +170,11 @@ void GameHost::touchPixel(eng::Engine::TouchPhase phase, eng::Vec2 pixel) {
         window_->drawableSize(drawW, drawH);
         if (windowW > 0 && windowH > 0) pixel = {pixel.x * drawW / windowW, pixel.y * drawH / windowH};
     }
+    queueTouch(phase, pixel);
+}
+
+void GameHost::queueTouch(eng::Engine::TouchPhase phase, eng::Vec2 pixel) {
+    if (javaSimulation_ && javaSimulation_->takesTouch(phase)) return;
     engine_.queueTouch(phase, 0, pixel);
 }
 
@@ -170,7 +184,7 @@ void GameHost::touch(Touch phase, eng::Vec2 point) {
     static constexpr eng::Engine::TouchPhase phases[] = {eng::Engine::TouchPhase::Began,
                                                          eng::Engine::TouchPhase::Moved,
                                                          eng::Engine::TouchPhase::Ended};
-    engine_.queueTouch(phases[static_cast<int>(phase)], 0, pixel);
+    queueTouch(phases[static_cast<int>(phase)], pixel);
 }
 
 void GameHost::backKey() { engine_.queueBackKey(); }
@@ -194,7 +208,7 @@ void GameHost::shot(const std::string& file) {
 
 void GameHost::quit() { quitRequested_ = true; }
 
-void GameHost::java(const std::string& text) { eng::log("host", "no Java side yet for: " + text); }
+void GameHost::java(const std::string& text) { eng::deliverFromJava(text); }
 
 std::optional<eng::Vec2> GameHost::resolve(const std::string& path) {
     const eng::Scene* scene = engine_.director().getRunningScene();
