@@ -12,6 +12,7 @@
 #include "engine/store/KeyValueStore.hpp"
 #include "menus/MainMenu.hpp"
 #include "promo/Promotion.hpp"
+#include "promo/PromotionKeys.hpp"
 
 using namespace eng;
 
@@ -24,7 +25,7 @@ std::unique_ptr<Splash> Splash::create() { return createScreen<Splash>(); }
 bool Splash::init() {
     if (!Layer::init()) return false;
     Engine::current()->textures().removeAllTextures();
-    resetPromotionKeys();
+    promo::resetPromotionKeys(Engine::current()->store());
 
     if (auto burst = ParticleSystem::create("particles/onPodium.plist")) {
         burst->setPosition(480, 270);
@@ -52,16 +53,6 @@ bool Splash::init() {
                                   loadNextScene();
                               })));
     return true;
-}
-
-void Splash::resetPromotionKeys() {
-    KeyValueStore& store = Engine::current()->store();
-    for (const char* key : {"rulesMetaResponce", "rulesExitMetaResponce", "exitImagePath", "adImagePath", "newImagePath"})
-        store.setString(key, "NULL");
-    store.setBool("laodingImages", true);
-    store.setBool("downloadAdImageComplete", false);
-    store.setBool("downloadExitImageComplete", false);
-    store.setBool("downloadThumbImageComplete", false);
 }
 
 void Splash::onEnterTransitionDidFinish() {

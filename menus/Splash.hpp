@@ -24,7 +24,4 @@ public:
     eng::Timeline* splashTimeline = nullptr;    // an action of splashRoot
     eng::ParticleSystem* podiumBurst = nullptr;  // a child
     bool sceneRequested = false;
-
-private:
-    void resetPromotionKeys();
 };
