@@ -15,6 +15,8 @@
 
 namespace host {
 
+class JavaSimulation;
+
 class GameHost : public ScriptTarget {
 public:
     // Exit statuses besides 0.
@@ -45,12 +47,15 @@ private:
     bool runOneFrame();
     void pumpWindowEvents();
     void touchPixel(eng::Engine::TouchPhase phase, eng::Vec2 pixel);
+    // Every touch in screen pixels, from the window or the script; a simulated ad may take it.
+    void queueTouch(eng::Engine::TouchPhase phase, eng::Vec2 pixel);
     std::int64_t lastFrame() const;
 
     RunnerOptions options_;
     std::optional<ScriptPlayer> script_;
     AppFactory makeApplication_;
     eng::Engine engine_;
+    JavaSimulation* javaSimulation_ = nullptr;  // owned by the engine; none with --java none
     std::unique_ptr<eng::Application> app_;
     std::unique_ptr<SdlWindow> window_;
     std::int64_t frame_ = 0;

@@ -5,6 +5,7 @@
 #include "engine/base/FileUtils.hpp"
 #include "engine/base/MainThreadQueue.hpp"
 #include "engine/input/EventDispatcher.hpp"
+#include "engine/platform/JavaSide.hpp"
 #include "engine/platform/UrlOpener.hpp"
 #include "engine/render/TextureCache.hpp"
 #include "engine/scene/Director.hpp"
@@ -45,6 +46,12 @@ public:
     TextureCache& textures() { return textures_; }
     Director& director() { return director_; }
     const UrlOpener& urls() const { return urlOpener_; }
+    // The Java side of the app: the absent one until the host (or, in a JVM, the app's start)
+    // installs another; null puts the absent one back.
+    JavaSide& java() { return *java_; }
+    void setJava(std::unique_ptr<JavaSide> side) {
+        java_ = side ? std::move(side) : std::make_unique<JavaSide>(queue_);
+    }
     AudioEngine& audio() { return audio_; }
     // Opened on first use, in the writable folder.
     KeyValueStore& store();
@@ -111,6 +118,8 @@ private:
     bool renderEveryFrame_ = true;
     std::vector<InputEvent> input_;
     std::vector<CaptureRequest> captures_;
+    // Last, so that it goes first: the host's simulation still uses the engine when it ends.
+    std::unique_ptr<JavaSide> java_ = std::make_unique<JavaSide>(queue_);
 };
 
 }  // namespace eng
