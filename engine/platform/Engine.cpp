@@ -95,6 +95,7 @@ bool Engine::runFrame() {
     if (drawn) {
         draw();
         finishCaptures();
+        drawOverlay();
     }
     return drawn;
 }
@@ -122,20 +123,33 @@ void Engine::dispatch(const InputEvent& event) {
     }
 }
 
-void Engine::draw() {
+Size Engine::screenSize() const {
     const View* view = director_.getOpenGLView();
-    const Size screen = view ? view->frameSize() : Size{960.0f, 640.0f};
+    return view ? view->frameSize() : Size{960.0f, 640.0f};
+}
+
+void Engine::draw() {
+    const Size screen = screenSize();
     renderer_->beginFrame(static_cast<int>(screen.width), static_cast<int>(screen.height),
                           director_.getWinSize());
     director_.draw(*renderer_);
-    if (overlay_) overlay_(*renderer_);
+    renderer_->endFrame();
+}
+
+// The host's own layer (the simulated banner) is no part of the game's picture: a capture
+// taken on a phone does not show the banner either.
+void Engine::drawOverlay() {
+    if (!overlay_) return;
+    const Size screen = screenSize();
+    renderer_->beginFrame(static_cast<int>(screen.width), static_cast<int>(screen.height), director_.getWinSize(),
+                          false);
+    overlay_(*renderer_);
     renderer_->endFrame();
 }
 
 void Engine::finishCaptures() {
     if (captures_.empty()) return;
-    const View* view = director_.getOpenGLView();
-    const Size screen = view ? view->frameSize() : Size{960.0f, 640.0f};
+    const Size screen = screenSize();
     const int width = static_cast<int>(screen.width), height = static_cast<int>(screen.height);
     const std::vector<std::uint8_t> pixels = renderer_->readPixels(width, height);
     std::vector<CaptureRequest> requests;

@@ -67,7 +67,7 @@ public:
     Renderer* renderer() const { return renderer_.get(); }
     // When false, frames are drawn only when a capture needs them.
     void setRenderEveryFrame(bool render) { renderEveryFrame_ = render; }
-    // Drawn over the game's scene in design points (the host's simulated banner).
+    // Drawn over the game's scene in design points after captures (the host's simulated banner).
     void setOverlay(std::function<void(Renderer&)> overlay) { overlay_ = std::move(overlay); }
 
     // Writes a PNG of the screen's pixels after the next drawn frame; fileName is relative to
@@ -98,7 +98,9 @@ private:
     };
     void dispatchInput();
     void dispatch(const InputEvent& event);
+    Size screenSize() const;
     void draw();
+    void drawOverlay();
     void finishCaptures();
 
     bool headless_;

@@ -111,13 +111,14 @@ bool Renderer::init() {
     return true;
 }
 
-void Renderer::beginFrame(int screenWidth, int screenHeight, Size designSize) {
+void Renderer::beginFrame(int screenWidth, int screenHeight, Size designSize, bool clear) {
     commands_.clear();
     quads_.clear();
     batched_ = false;
     const bool designUsable = designSize.width > 0.0f && designSize.height > 0.0f;
     gl_->projection = designProjection(designUsable ? designSize : Size(screenWidth, screenHeight));
     glViewport(0, 0, screenWidth, screenHeight);
+    if (!clear) return;
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
 }

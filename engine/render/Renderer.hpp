@@ -38,7 +38,8 @@ public:
     bool init();
 
     // The whole design area is mapped onto the whole screen (exact fit).
-    void beginFrame(int screenWidth, int screenHeight, Size designSize);
+    // Without clearing, what follows is drawn over the frame already in the buffer.
+    void beginFrame(int screenWidth, int screenHeight, Size designSize, bool clear = true);
     // program may be null for the standard position-texture-colour program.
     void submit(float globalZ, Texture* texture, BlendMode blend, ShaderProgram* program, const Quad& quad);
     // Puts what was submitted in drawing order, by global z-order (stable; nothing to do when
