@@ -75,11 +75,14 @@ std::size_t EventDispatcher::listenerCount() const {
         std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.removed; }));
 }
 
-bool EventDispatcher::isLive(const EventListener* listener) const {
+bool EventDispatcher::isLive(const Entry& entry) {
+    return !entry.removed && entry.listener->isEnabled() && (!entry.node || entry.node->isRunning());
+}
+
+TouchListener* EventDispatcher::liveTouchListener(std::uint64_t order) const {
     for (const Entry& entry : entries_)
-        if (entry.listener.get() == listener)
-            return !entry.removed && listener->isEnabled() && (!entry.node || entry.node->isRunning());
-    return false;
+        if (entry.order == order) return isLive(entry) ? static_cast<TouchListener*>(entry.listener.get()) : nullptr;
+    return nullptr;
 }
 
 void EventDispatcher::compact() {
@@ -88,7 +91,7 @@ void EventDispatcher::compact() {
     std::erase_if(entries_, [](const Entry& e) { return e.removed; });
 }
 
-std::vector<EventListener*> EventDispatcher::touchCandidates(Node* root) const {
+std::vector<std::uint64_t> EventDispatcher::touchCandidates(Node* root) const {
     std::unordered_map<const Node*, DrawRank> ranks;
     if (root) rankNodes(*root, 0.0f, ranks);
     struct Candidate {
@@ -116,9 +119,9 @@ std::vector<EventListener*> EventDispatcher::touchCandidates(Node* root) const {
         if (a.rank.sequence != b.rank.sequence) return a.rank.sequence > b.rank.sequence;
         return a.entry->order > b.entry->order;
     });
-    std::vector<EventListener*> result;
+    std::vector<std::uint64_t> result;
     for (const auto* list : {&before, &graph, &after})
-        for (const Candidate& c : *list) result.push_back(c.entry->listener.get());
+        for (const Candidate& c : *list) result.push_back(c.entry->order);
     return result;
 }
 
@@ -126,12 +129,11 @@ void EventDispatcher::touchBegan(int id, Vec2 location, Node* root) {
     if (!enabled_) return;
     ++dispatching_;
     ActiveTouch& active = touches_.insert_or_assign(id, ActiveTouch{Touch(id, location), {}}).first->second;
-    for (EventListener* listener : touchCandidates(root)) {
-        if (!isLive(listener)) continue;
-        auto* touchListener = static_cast<TouchListener*>(listener);
-        if (!touchListener->onTouchBegan || !touchListener->onTouchBegan(active.touch)) continue;
-        active.claimedBy.push_back(listener);
-        if (touchListener->swallowTouches) break;
+    for (std::uint64_t order : touchCandidates(root)) {
+        TouchListener* listener = liveTouchListener(order);
+        if (!listener || !listener->onTouchBegan || !listener->onTouchBegan(active.touch)) continue;
+        active.claimedBy.push_back(order);
+        if (listener->swallowTouches) break;
     }
     --dispatching_;
     compact();
@@ -142,10 +144,10 @@ void EventDispatcher::touchMoved(int id, Vec2 location) {
     if (it == touches_.end()) return;
     ++dispatching_;
     it->second.touch.moveTo(location);
-    const std::vector<EventListener*> claimed = it->second.claimedBy;
-    for (EventListener* listener : claimed) {
-        auto* touchListener = static_cast<TouchListener*>(listener);
-        if (isLive(listener) && touchListener->onTouchMoved) touchListener->onTouchMoved(it->second.touch);
+    const std::vector<std::uint64_t> claimed = it->second.claimedBy;
+    for (std::uint64_t order : claimed) {
+        TouchListener* listener = liveTouchListener(order);
+        if (listener && listener->onTouchMoved) listener->onTouchMoved(it->second.touch);
     }
     --dispatching_;
     compact();
@@ -162,10 +164,10 @@ void EventDispatcher::endTouch(int id, Vec2 location, bool cancelled) {
     touches_.erase(it);
     active.touch.moveTo(location);
     ++dispatching_;
-    for (EventListener* listener : active.claimedBy) {
-        auto* touchListener = static_cast<TouchListener*>(listener);
-        if (!isLive(listener)) continue;
-        auto& handler = cancelled ? touchListener->onTouchCancelled : touchListener->onTouchEnded;
+    for (std::uint64_t order : active.claimedBy) {
+        TouchListener* listener = liveTouchListener(order);
+        if (!listener) continue;
+        auto& handler = cancelled ? listener->onTouchCancelled : listener->onTouchEnded;
         if (handler) handler(active.touch);
     }
     --dispatching_;
@@ -176,11 +178,12 @@ template <class Fn>
 void EventDispatcher::forEachLive(EventListener::Kind kind, Fn fn) {
     if (!enabled_) return;
     ++dispatching_;
-    std::vector<EventListener*> snapshot;
+    std::vector<std::uint64_t> snapshot;
     for (const Entry& entry : entries_)
-        if (!entry.removed && entry.listener->kind() == kind) snapshot.push_back(entry.listener.get());
-    for (EventListener* listener : snapshot)
-        if (isLive(listener)) fn(*listener);
+        if (!entry.removed && entry.listener->kind() == kind) snapshot.push_back(entry.order);
+    for (std::uint64_t order : snapshot)
+        for (const Entry& entry : entries_)
+            if (entry.order == order && isLive(entry)) fn(*entry.listener);
     --dispatching_;
     compact();
 }

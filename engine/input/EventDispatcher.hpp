@@ -59,14 +59,17 @@ private:
         std::uint64_t order = 0;
         bool removed = false;
     };
+    // Listeners that claimed a touch are kept by their number: they may be gone by its end.
     struct ActiveTouch {
         Touch touch;
-        std::vector<EventListener*> claimedBy;
+        std::vector<std::uint64_t> claimedBy;
     };
 
-    std::vector<EventListener*> touchCandidates(Node* root) const;
+    // The numbers of the touch listeners to ask, in the order to ask them.
+    std::vector<std::uint64_t> touchCandidates(Node* root) const;
     Entry* find(EventListener* listener);
-    bool isLive(const EventListener* listener) const;
+    static bool isLive(const Entry& entry);
+    TouchListener* liveTouchListener(std::uint64_t order) const;
     template <class Fn>
     void forEachLive(EventListener::Kind kind, Fn fn);
     void endTouch(int id, Vec2 location, bool cancelled);
