@@ -1,6 +1,7 @@
 #include "promo/StoreLink.hpp"
 
 #include "engine/base/Log.hpp"
+#include "engine/platform/Engine.hpp"
 
 #include <algorithm>
 
@@ -31,6 +32,10 @@ std::optional<std::string> storeLink(std::string_view packageId) {
         return std::nullopt;
     }
     return "market://details?id=" + std::string(packageId);
+}
+
+void openStoreLink(std::string_view packageId) {
+    if (const auto link = storeLink(packageId)) eng::Engine::current()->urls().open(*link);
 }
 
 }  // namespace promo

@@ -15,4 +15,7 @@ bool isPackageId(std::string_view id);
 // log line: no feed text can turn the link into another scheme, an option, a command or a path.
 std::optional<std::string> storeLink(std::string_view packageId);
 
+// Opens the store page of the package outside the app; an id that is not one opens nothing.
+void openStoreLink(std::string_view packageId);
+
 }  // namespace promo
