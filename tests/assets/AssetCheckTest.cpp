@@ -1,0 +1,154 @@
+// The committed assets as the game finds them: every scene and particle file loads and finds the
+// files it names, and every file, child, bone path and animation that game code looks up is there.
+#include "engine/editor/SceneReader.hpp"
+#include "engine/particles/ParticleFile.hpp"
+#include "engine/scene/Node.hpp"
+#include "engine/scene/Sprite.hpp"
+#include "support/TestEngine.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kAssets = PANTRY_SOURCE_DIR "/assets";
+
+// Files that game code names, as it names them. Each screen adds the names it uses.
+const char* const kNamedFiles[] = {
+    "splashLandOrlaby.csb", "allPubSounds/orlaby.mp3",
+    "particles/onPodium.plist", "particles/playHeart.plist", "particles/tinySound.plist",
+    "Adloading/bg.png", "Adloading/strip.png", "Adloading/bar.png", "Shaders/Blur.fsh",
+    "soundOn.png", "soundOff.png",
+    "sounds/bg.mp3", "sounds/selection.mp3", "sounds/congradulation.mp3", "sounds/welcome.mp3",
+    "sounds/ex_0.mp3", "sounds/ex_1.mp3", "sounds/ex_2.mp3", "sounds/ex_3.mp3",
+};
+
+// What game code looks up in a scene file: a chain of child names below the file's root ("" for
+// the root itself) and the animations it plays on a timeline of the file. One row per chain.
+struct Lookup {
+    const char* file;
+    const char* chain;  // names separated by '/'
+    std::vector<std::string> animations;
+};
+
+const Lookup kLookups[] = {
+    {"splashLandOrlaby.csb", "", {"timeLineSN"}},
+};
+
+std::vector<std::string> split(const std::string& path) {
+    std::vector<std::string> names;
+    for (std::size_t begin = 0; begin < path.size();) {
+        const std::size_t slash = std::min(path.find('/', begin), path.size());
+        names.push_back(path.substr(begin, slash - begin));
+        begin = slash + 1;
+    }
+    return names;
+}
+
+// The node a chain of child names reaches, null as soon as one is missing.
+eng::Node* follow(eng::Node* node, const std::vector<std::string>& chain) {
+    for (const std::string& name : chain) node = node ? node->getChildByName(name) : nullptr;
+    return node;
+}
+
+// Asset files of one kind under the asset root, by their names relative to it.
+std::vector<std::string> assetsWithExtension(const std::string& extension) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(kAssets))
+        if (entry.is_regular_file() && entry.path().extension() == extension)
+            names.push_back(entry.path().lexically_relative(kAssets).generic_string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class AssetCheckTest : public ::testing::Test {
+protected:
+    AssetCheckTest() {
+        for (const char* path : {"Armatures", "misc", "scenes", "sounds", "starsPop", "promotion"})
+            world_.engine().files().addSearchPath(path);
+    }
+    ~AssetCheckTest() override { eng::SceneReader::purgeCache(); }
+
+    bool exists(const std::string& name) { return world_.engine().files().exists(name); }
+
+    // Every file a node of a scene file names, checked the way the engine will load it.
+    void expectNamedFilesExist(const std::string& scene, const eng::SceneNodeDescription& node) {
+        const std::string where = scene + ": node '" + node.name + "' names '" + node.file + "'";
+        switch (node.kind) {
+            case eng::SceneNodeKind::Sprite: EXPECT_TRUE(exists(node.file)) << where; break;
+            case eng::SceneNodeKind::Particle: EXPECT_TRUE(particleFileIsComplete(node.file)) << where; break;
+            case eng::SceneNodeKind::File: EXPECT_NE(eng::SceneReader::describe(node.file), nullptr) << where; break;
+            case eng::SceneNodeKind::Node:
+            case eng::SceneNodeKind::Bone: break;
+        }
+        for (const eng::SceneNodeDescription& child : node.children) expectNamedFilesExist(scene, child);
+    }
+
+    bool particleFileIsComplete(const std::string& name) {
+        const std::optional<eng::ParticleConfig> config = eng::loadParticleFile(world_.engine().files(), name);
+        return config && (config->texture.empty() || exists(config->texture));
+    }
+
+    // A file's timeline animates its own tree: every track finds its node, pictures on sprites.
+    void expectTracksFindTheirNodes(const std::string& scene, const eng::TimelineDescription& timeline,
+                                    eng::Node* root) {
+        for (const eng::TimelineTrack& track : timeline.tracks) {
+            eng::Node* node = follow(root, track.nodePath);
+            std::string path;
+            for (const std::string& name : track.nodePath) path += (path.empty() ? "" : "/") + name;
+            EXPECT_NE(node, nullptr) << scene << ": a track animates '" << path << "', which is not in the file";
+            if (track.property != eng::TimelineProperty::Picture) continue;
+            EXPECT_NE(dynamic_cast<eng::Sprite*>(node), nullptr) << scene << ": pictures keyed on '" << path << "'";
+            for (const eng::TimelineKey& key : track.keys)
+                EXPECT_TRUE(exists(key.picture)) << scene << ": '" << path << "' shows '" << key.picture << "'";
+        }
+    }
+
+    testing_support::TraceRecorder trace_;
+    testing_support::TestEngine world_{kAssets.string()};
+};
+
+TEST_F(AssetCheckTest, EverySceneFileLoadsAndFindsEveryFileItNames) {
+    const std::vector<std::string> scenes = assetsWithExtension(".csb");
+    ASSERT_FALSE(scenes.empty());
+    for (const std::string& scene : scenes) {
+        SCOPED_TRACE(scene);
+        std::shared_ptr<const eng::SceneDescription> description = eng::SceneReader::describe(scene);
+        ASSERT_NE(description, nullptr) << scene << " does not load";
+        expectNamedFilesExist(scene, description->root);
+        std::unique_ptr<eng::Node> root = eng::SceneReader::createNode(scene);
+        ASSERT_NE(root, nullptr) << scene << " builds no node tree";
+        expectTracksFindTheirNodes(scene, *description->timeline, root.get());
+    }
+}
+
+TEST_F(AssetCheckTest, EveryParticleFileLoadsWithItsPicture) {
+    const std::vector<std::string> particleFiles = assetsWithExtension(".plist");
+    ASSERT_FALSE(particleFiles.empty());
+    for (const std::string& file : particleFiles) EXPECT_TRUE(particleFileIsComplete(file)) << file;
+}
+
+TEST_F(AssetCheckTest, EveryFileGameCodeNamesIsFoundThroughTheSearchPaths) {
+    for (const char* name : kNamedFiles) EXPECT_TRUE(exists(name)) << name;
+}
+
+TEST_F(AssetCheckTest, EveryChildAndAnimationGameCodeLooksUpIsInItsFile) {
+    for (const Lookup& lookup : kLookups) {
+        const std::string row = std::string(lookup.file) + " '" + lookup.chain + "'";
+        std::unique_ptr<eng::Node> root = eng::SceneReader::createNode(lookup.file);
+        ASSERT_NE(root, nullptr) << row;
+        EXPECT_NE(follow(root.get(), split(lookup.chain)), nullptr) << row << ": no such chain of children";
+        std::unique_ptr<eng::Timeline> timeline = eng::SceneReader::createTimeline(lookup.file);
+        for (const std::string& animation : lookup.animations)
+            EXPECT_TRUE(timeline->hasAnimation(animation)) << row << ": no animation '" << animation << "'";
+    }
+}
+
+}  // namespace
