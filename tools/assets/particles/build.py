@@ -110,6 +110,16 @@ RECIPES = {
         "startSpin": 0.0, "startSpinVariance": 20.0, "endSpin": 0.0, "endSpinVariance": 30.0,
         "texture": "particles/heart.png", "blendAdditive": False, "positionType": "free",
     },
+    # The level-complete popup's reward: a puff of hearts that spring out and drift down.
+    "heartBurst": {
+        "emitterMode": "gravity", "maxParticles": 36, "emissionRate": 360.0, "duration": 0.1,
+        "life": 1.2, "lifeVariance": 0.3, **ALL_AROUND, "speed": 230.0, "speedVariance": 90.0,
+        "gravityY": -220.0, "positionVarianceX": 10.0, "positionVarianceY": 10.0,
+        "startSize": 40.0, "startSizeVariance": 10.0, "endSize": 20.0, "endSizeVariance": 6.0,
+        **fade("pink", spread=0.15),
+        "startSpin": 0.0, "startSpinVariance": 30.0, "endSpin": 0.0, "endSpinVariance": 60.0,
+        "texture": "particles/heart.png", "blendAdditive": False, "positionType": "free",
+    },
     # A ring of twinkles that opens and turns around the tapped spot.
     "click_1": {
         "emitterMode": "radius", "maxParticles": 24, "emissionRate": 480.0, "duration": 0.05,
