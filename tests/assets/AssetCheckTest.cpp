@@ -28,6 +28,7 @@ const char* const kNamedFiles[] = {
     "soundOn.png", "soundOff.png",
     "sounds/bg.mp3", "sounds/selection.mp3", "sounds/congradulation.mp3", "sounds/welcome.mp3",
     "sounds/ex_0.mp3", "sounds/ex_1.mp3", "sounds/ex_2.mp3", "sounds/ex_3.mp3",
+    "main.csb", "title.csb", "MainGirl1.csb", "MainGirl2.csb", "levelUpMenu.csb", "LevelUpReward/text2.png",
 };
 
 // What game code looks up in a scene file: a chain of child names below the file's root ("" for
@@ -40,6 +41,24 @@ struct Lookup {
 
 const Lookup kLookups[] = {
     {"splashLandOrlaby.csb", "", {"timeLineSN"}},
+    {"main.csb", "", {"title_in", "ani1"}},
+    {"main.csb", "play", {}},
+    {"main.csb", "more", {}},
+    {"main.csb", "title", {}},
+    {"main.csb", "Girl0", {}},
+    {"main.csb", "Girl1", {}},
+    {"title.csb", "", {"titleAni"}},
+    {"MainGirl1.csb", "", {"Breathing", "MainAni"}},
+    {"MainGirl2.csb", "", {"Breathing", "MainAni"}},
+    {"levelUpMenu.csb", "", {"ToyRewardGiven", "TextAni"}},
+    {"levelUpMenu.csb", "home", {}},
+    {"levelUpMenu.csb", "replay", {}},
+    {"levelUpMenu.csb", "next_btn", {}},
+    {"levelUpMenu.csb", "capture", {}},
+    {"levelUpMenu.csb", "popup/Text", {}},
+    {"levelUpMenu.csb", "heart0", {}},
+    {"levelUpMenu.csb", "heart1", {}},
+    {"levelUpMenu.csb", "star", {}},
 };
 
 std::vector<std::string> split(const std::string& path) {
