@@ -154,6 +154,12 @@ void Renderer::endFrame() {
     drawCalls_ = 0;
     if (commands_.empty() || !gl_->vertexBuffer) return;
     sortAndBatch();
+    // Pictures drawn for the first time are decoded together rather than one after another.
+    std::vector<Texture*> firstDrawn;
+    for (const Run& run : runs_)
+        if (Texture* texture = commands_[run.first].texture; texture && texture->needsDecoding())
+            firstDrawn.push_back(texture);
+    Texture::decodeAll(firstDrawn);
 
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);

@@ -7,8 +7,11 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <fstream>
+#include <thread>
 
 namespace eng {
 namespace {
@@ -20,10 +23,10 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-// RGBA bytes in memory order, whatever the file's own format.
+// RGBA bytes in memory order, whatever the file's own format; most files decode that way.
 SurfacePtr decodeRgba(const std::string& path) {
     SurfacePtr decoded(IMG_Load(path.c_str()));
-    if (!decoded) return nullptr;
+    if (!decoded || decoded->format->format == SDL_PIXELFORMAT_ABGR8888) return decoded;
     return SurfacePtr(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ABGR8888, 0));
 }
 
@@ -89,25 +92,57 @@ Texture::~Texture() {
 
 unsigned Texture::glName() {
     if (glName_ != 0 || uploadFailed_) return glName_;
-    if (pendingPixels_) {
-        glName_ = upload(width_, height_, pendingPixels_.get());
-        pendingPixels_.reset();
-        return glName_;
-    }
-    const SurfacePtr surface = decodeRgba(path_);
-    if (!surface) {
-        uploadFailed_ = true;
-        logf(kTag, "cannot decode picture %s: %s", path_.c_str(), IMG_GetError());
-        return 0;
-    }
-    // Four-byte pixels leave SDL no row padding, so rows are tightly packed as GL wants them.
-    if (surface->w != width_ || surface->h != height_) {
-        uploadFailed_ = true;
-        logf(kTag, "picture %s decodes to another size than its header says", path_.c_str());
-        return 0;
-    }
-    glName_ = upload(width_, height_, static_cast<const unsigned char*>(surface->pixels));
+    if (!pendingPixels_) reportDecode(decode());
+    if (!pendingPixels_) return 0;
+    glName_ = upload(width_, height_, pendingPixels_.get());
+    pendingPixels_.reset();
     return glName_;
+}
+
+std::string Texture::decode() {
+    SurfacePtr surface = decodeRgba(path_);
+    if (!surface) return std::string("cannot decode picture ") + path_ + ": " + IMG_GetError();
+    if (surface->w != width_ || surface->h != height_)
+        return "picture " + path_ + " decodes to another size than its header says";
+    // Four-byte pixels leave SDL no row padding, so rows are tightly packed as GL wants them.
+    SDL_Surface* pixels = surface.release();
+    pendingPixels_ = std::shared_ptr<unsigned char[]>(static_cast<unsigned char*>(pixels->pixels),
+                                                      [pixels](unsigned char*) { SDL_FreeSurface(pixels); });
+    return {};
+}
+
+void Texture::reportDecode(const std::string& failure) {
+    if (failure.empty()) return;
+    uploadFailed_ = true;
+    log(kTag, failure);
+}
+
+void Texture::decodeAll(const std::vector<Texture*>& textures) {
+    std::vector<Texture*> pending;
+    for (Texture* texture : textures)
+        if (texture && texture->needsDecoding() && std::find(pending.begin(), pending.end(), texture) == pending.end())
+            pending.push_back(texture);
+    if (pending.size() < 2) return;
+    // The decoders start once here, not in a race between the workers.
+    static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    (void)decoders;
+
+    // The largest picture is decoded here, where memory is already at hand; workers take the rest.
+    std::sort(pending.begin(), pending.end(),
+              [](const Texture* a, const Texture* b) { return a->width_ * a->height_ > b->width_ * b->height_; });
+    std::vector<std::string> failures(pending.size());
+    std::atomic<std::size_t> next{1};
+    const auto work = [&] {
+        for (std::size_t i = next++; i < pending.size(); i = next++) failures[i] = pending[i]->decode();
+    };
+    const std::size_t workers =
+        std::min<std::size_t>(pending.size() - 1, std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<std::thread> threads;
+    for (std::size_t w = 0; w < workers; ++w) threads.emplace_back(work);
+    failures[0] = pending[0]->decode();
+    work();
+    for (std::thread& thread : threads) thread.join();
+    for (std::size_t i = 0; i < pending.size(); ++i) pending[i]->reportDecode(failures[i]);
 }
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -25,15 +26,26 @@ public:
     // The GL texture name, decoding and uploading on first use; 0 when that fails.
     unsigned glName();
 
+    // A picture file whose pixels are neither decoded nor on the GPU yet.
+    bool needsDecoding() const { return glName_ == 0 && !uploadFailed_ && !pendingPixels_ && !path_.empty(); }
+    // Decodes these pictures side by side on worker threads, so that their first draw only
+    // uploads them; what fails is logged and shows nothing, as on a first draw.
+    static void decodeAll(const std::vector<Texture*>& textures);
+
 private:
     Texture() = default;
+    // Reads the file's pixels into pendingPixels_; safe on any thread. Empty, or why it failed.
+    std::string decode();
+    // On the main thread: logs a failed decode and remembers it.
+    void reportDecode(const std::string& failure);
 
     std::string path_;
     int width_ = 0;
     int height_ = 0;
     unsigned glName_ = 0;
     bool uploadFailed_ = false;
-    std::unique_ptr<unsigned char[]> pendingPixels_;
+    // RGBA rows waiting for their upload; for decoded files they stay in the decoder's buffer.
+    std::shared_ptr<unsigned char[]> pendingPixels_;
 };
 
 }  // namespace eng
