@@ -30,6 +30,8 @@ const char* const kNamedFiles[] = {
     "sounds/ex_0.mp3", "sounds/ex_1.mp3", "sounds/ex_2.mp3", "sounds/ex_3.mp3",
     "exitMenu.csb", "exitMenuLand.csb", "mainAd.csb",
     "main.csb", "title.csb", "MainGirl1.csb", "MainGirl2.csb", "levelUpMenu.csb", "LevelUpReward/text2.png",
+    "black.png", "home.png", "next.png", "replay.png", "sounds/camera.mp3", "particles/click_1.plist",
+    "selection.csb", "selectionBtns.csb", "selection_clouds.csb",
 };
 
 // What game code looks up in a scene file: a chain of child names below the file's root ("" for
@@ -81,6 +83,21 @@ const Lookup kLookups[] = {
     {"levelUpMenu.csb", "heart0", {}},
     {"levelUpMenu.csb", "heart1", {}},
     {"levelUpMenu.csb", "star", {}},
+    {"selection.csb", "btns", {}},
+    {"selection.csb", "btns/1", {}},
+    {"selection.csb", "btns/2", {}},
+    {"selection.csb", "btns/3", {}},
+    {"selection.csb", "btns/4", {}},
+    {"selection.csb", "btns/5", {}},
+    {"selection.csb", "btns/6", {}},
+    {"selection.csb", "btns/7", {}},
+    {"selection.csb", "btns/8", {}},
+    {"selection.csb", "btns/9", {}},
+    {"selection.csb", "btns/10", {}},
+    {"selection.csb", "clouds", {}},
+    {"selection.csb", "IndiPart", {}},
+    {"selectionBtns.csb", "", {"btnsAni"}},
+    {"selection_clouds.csb", "", {"ani1"}},
 };
 
 std::vector<std::string> split(const std::string& path) {

@@ -130,6 +130,17 @@ RECIPES = {
         **fade("orange", spread=0.15),
         "texture": "particles/sparkle.png", "blendAdditive": False, "positionType": "relative",
     },
+    # The level selection's pointer: golden stars circling the button of the level to play next.
+    "indicator": {
+        "emitterMode": "radius", "maxParticles": 50, "emissionRate": 34.0, "duration": -1.0,
+        "life": 1.4, "lifeVariance": 0.2, "angle": 90.0, "angleVariance": 180.0,
+        "startRadius": 60.0, "startRadiusVariance": 3.0, "endRadius": 52.0,
+        "rotatePerSecond": 110.0, "rotatePerSecondVariance": 10.0,
+        "startSize": 34.0, "startSizeVariance": 6.0, "endSize": 14.0,
+        **fade("yellow", spread=0.08),
+        "startSpin": 0.0, "startSpinVariance": 90.0, "endSpin": 180.0, "endSpinVariance": 90.0,
+        "texture": "particles/star.png", "blendAdditive": False, "positionType": "relative",
+    },
     # Party confetti thrown up over the podium, tumbling down.
     "onPodium": {
         "emitterMode": "gravity", "maxParticles": 180, "emissionRate": 520.0, "duration": 0.35,
