@@ -1,18 +1,33 @@
-// A level that is not built yet: an empty screen of the family in a scene with a physics
-// world, so that the menus and the popup can already go to it.
+// A level whose own content is not built yet: the shared set-up with its home, next and sound
+// buttons, its exit dialog and its interstitial where the level puts them, so that the menus, the
+// popup and the levels before it can already go to it.
 #pragma once
 
-#include "core/ScreenFactory.hpp"
-#include "core/loadAd.hpp"
+#include "core/GamePlayLevel.hpp"
 
-class PlaceholderLevel : public loadAd {
+#include <optional>
+
+class PlaceholderLevel : public GamePlayLevel {
+public:
+    struct Plan {
+        const char* screenName = "";
+        int handPointerPosition = 0;  // what home stores
+        eng::Vec2 homePosition{};
+        eng::Vec2 soundPosition{};
+        std::optional<eng::Vec2> nextPosition = std::nullopt;  // none without a next button
+        SceneFactory nextLevel = nullptr;
+        std::optional<int> exitDialogZOrder = std::nullopt;  // none without an exit dialog
+        std::optional<float> exitDialogGlobalZOrder = std::nullopt;
+        bool interstitialOnEnter = false;  // else it is prepared in the set-up
+    };
+
+    bool init(eng::PhysicsWorld* world) override;
+    void onEnter() override;
+    bool onTouchBegan(eng::Touch& touch) override;
+
 protected:
-    explicit PlaceholderLevel(const char* screenName) { setScreenName(screenName); }
+    explicit PlaceholderLevel(Plan plan);
 
-    template <class Level>
-    static std::unique_ptr<eng::Scene> sceneWithLevel() {
-        auto scene = eng::Scene::createWithPhysics();
-        if (auto level = createScreen<Level>()) scene->addChild(std::move(level));
-        return scene;
-    }
+private:
+    Plan plan_;
 };

@@ -11,16 +11,7 @@
 #include "engine/scene/Menu.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "engine/store/KeyValueStore.hpp"
-#include "levels/GamePlayScene1/GamePlayScene1.hpp"
-#include "levels/GamePlaySceneCleaning/GamePlaySceneCleaning.hpp"
-#include "levels/GamePlaySceneCupCakeMaking/GamePlaySceneCupCakeMaking.hpp"
-#include "levels/GamePlaySceneDishWashing/GamePlaySceneDishWashing.hpp"
-#include "levels/GamePlaySceneDressUp/GamePlaySceneDressUp.hpp"
-#include "levels/GamePlaySceneEating/GamePlaySceneEating.hpp"
-#include "levels/GamePlaySceneJuiceMaking/GamePlaySceneJuiceMaking.hpp"
-#include "levels/GamePlaySceneNuggets/GamePlaySceneNuggets.hpp"
-#include "levels/GamePlayScenePizza/GamePlayScenePizza.hpp"
-#include "levels/GamePlaySceneShopping/GamePlaySceneShopping.hpp"
+#include "levels/LevelScenes.hpp"
 #include "menus/GamePlaySceneSelection.hpp"
 
 using namespace eng;
@@ -133,17 +124,6 @@ void LevelUp::musicAfterLevelNine(int handPointerPosition) {
 }
 
 void LevelUp::runSceneNumber(unsigned level) {
-    switch (level) {
-    case 1: return runScene(GamePlayScene1::createScene());
-    case 2: return runScene(GamePlaySceneShopping::createScene());
-    case 3: return runScene(GamePlaySceneDressUp::createScene());
-    case 4: return runScene(GamePlayScenePizza::createScene());
-    case 5: return runScene(GamePlaySceneNuggets::createScene());
-    case 6: return runScene(GamePlaySceneCupCakeMaking::createScene());
-    case 7: return runScene(GamePlaySceneJuiceMaking::createScene());
-    case 8: return runScene(GamePlaySceneCleaning::createScene());
-    case 9: return runScene(GamePlaySceneDishWashing::createScene());
-    case 10: return runScene(GamePlaySceneEating::createScene());
-    default: return;
-    }
+    if (level > 10) return;
+    if (auto scene = createLevelScene(static_cast<int>(level))) runScene(std::move(scene));
 }

@@ -1,4 +1,4 @@
-// Level 1, party preparation at home. For now an empty level scene that the flow already reaches.
+// Level 1, party preparation at home. For now the shared level set-up with its buttons, which the flow already reaches.
 #pragma once
 
 #include "levels/PlaceholderLevel.hpp"
@@ -7,4 +7,5 @@ class GamePlayScene1 : public PlaceholderLevel {
 public:
     GamePlayScene1();
     static std::unique_ptr<eng::Scene> createScene();
+    static std::unique_ptr<GamePlayScene1> create(eng::PhysicsWorld* world);
 };

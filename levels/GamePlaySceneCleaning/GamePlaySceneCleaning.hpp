@@ -1,4 +1,4 @@
-// Level 8, cleaning the room. For now an empty level scene that the flow already reaches.
+// Level 8, cleaning the room. For now the shared level set-up with its buttons, which the flow already reaches.
 #pragma once
 
 #include "levels/PlaceholderLevel.hpp"
@@ -7,4 +7,5 @@ class GamePlaySceneCleaning : public PlaceholderLevel {
 public:
     GamePlaySceneCleaning();
     static std::unique_ptr<eng::Scene> createScene();
+    static std::unique_ptr<GamePlaySceneCleaning> create(eng::PhysicsWorld* world);
 };

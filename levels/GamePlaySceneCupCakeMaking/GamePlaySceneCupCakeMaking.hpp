@@ -1,4 +1,4 @@
-// Level 6, cupcake making. For now an empty level scene that the flow already reaches.
+// Level 6, cupcake making. For now the shared level set-up with its buttons, which the flow already reaches.
 #pragma once
 
 #include "levels/PlaceholderLevel.hpp"
@@ -7,4 +7,5 @@ class GamePlaySceneCupCakeMaking : public PlaceholderLevel {
 public:
     GamePlaySceneCupCakeMaking();
     static std::unique_ptr<eng::Scene> createScene();
+    static std::unique_ptr<GamePlaySceneCupCakeMaking> create(eng::PhysicsWorld* world);
 };

@@ -1,5 +1,20 @@
 #include "levels/GamePlaySceneDishWashing/GamePlaySceneDishWashing.hpp"
 
-GamePlaySceneDishWashing::GamePlaySceneDishWashing() : PlaceholderLevel("GamePlaySceneDishWashing") {}
+#include "levels/GamePlaySceneEating/GamePlaySceneEating.hpp"
 
-std::unique_ptr<eng::Scene> GamePlaySceneDishWashing::createScene() { return sceneWithLevel<GamePlaySceneDishWashing>(); }
+GamePlaySceneDishWashing::GamePlaySceneDishWashing()
+    : PlaceholderLevel({.screenName = "GamePlaySceneDishWashing",
+          .handPointerPosition = 9,
+          .homePosition = {780, 550},
+          .soundPosition = {850, 550},
+          .nextPosition = eng::Vec2{920, 550},
+          .nextLevel = &GamePlaySceneEating::createScene,
+          .exitDialogZOrder = 100}) {}
+
+std::unique_ptr<eng::Scene> GamePlaySceneDishWashing::createScene() {
+    return sceneWithLevel<GamePlaySceneDishWashing>();
+}
+
+std::unique_ptr<GamePlaySceneDishWashing> GamePlaySceneDishWashing::create(eng::PhysicsWorld* world) {
+    return createLevel<GamePlaySceneDishWashing>(world);
+}

@@ -1,4 +1,4 @@
-// Level 9, washing the dishes. For now an empty level scene that the flow already reaches.
+// Level 9, washing the dishes. For now the shared level set-up with its buttons, which the flow already reaches.
 #pragma once
 
 #include "levels/PlaceholderLevel.hpp"
@@ -7,4 +7,5 @@ class GamePlaySceneDishWashing : public PlaceholderLevel {
 public:
     GamePlaySceneDishWashing();
     static std::unique_ptr<eng::Scene> createScene();
+    static std::unique_ptr<GamePlaySceneDishWashing> create(eng::PhysicsWorld* world);
 };

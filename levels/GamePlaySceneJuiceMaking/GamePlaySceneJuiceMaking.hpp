@@ -1,4 +1,4 @@
-// Level 7, juice making. For now an empty level scene that the flow already reaches.
+// Level 7, juice making. For now the shared level set-up with its buttons, which the flow already reaches.
 #pragma once
 
 #include "levels/PlaceholderLevel.hpp"
@@ -7,4 +7,5 @@ class GamePlaySceneJuiceMaking : public PlaceholderLevel {
 public:
     GamePlaySceneJuiceMaking();
     static std::unique_ptr<eng::Scene> createScene();
+    static std::unique_ptr<GamePlaySceneJuiceMaking> create(eng::PhysicsWorld* world);
 };

@@ -1,4 +1,4 @@
-// Level 5, chicken nuggets. For now an empty level scene that the flow already reaches.
+// Level 5, chicken nuggets. For now the shared level set-up with its buttons, which the flow already reaches.
 #pragma once
 
 #include "levels/PlaceholderLevel.hpp"
@@ -7,4 +7,5 @@ class GamePlaySceneNuggets : public PlaceholderLevel {
 public:
     GamePlaySceneNuggets();
     static std::unique_ptr<eng::Scene> createScene();
+    static std::unique_ptr<GamePlaySceneNuggets> create(eng::PhysicsWorld* world);
 };

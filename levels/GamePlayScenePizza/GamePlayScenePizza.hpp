@@ -1,4 +1,4 @@
-// Level 4, pizza. For now an empty level scene that the flow already reaches.
+// Level 4, pizza. For now the shared level set-up with its buttons, which the flow already reaches.
 #pragma once
 
 #include "levels/PlaceholderLevel.hpp"
@@ -7,4 +7,5 @@ class GamePlayScenePizza : public PlaceholderLevel {
 public:
     GamePlayScenePizza();
     static std::unique_ptr<eng::Scene> createScene();
+    static std::unique_ptr<GamePlayScenePizza> create(eng::PhysicsWorld* world);
 };

@@ -1,4 +1,4 @@
-// Level 2, shopping. For now an empty level scene that the flow already reaches.
+// Level 2, shopping. For now the shared level set-up with its buttons, which the flow already reaches.
 #pragma once
 
 #include "levels/PlaceholderLevel.hpp"
@@ -7,4 +7,5 @@ class GamePlaySceneShopping : public PlaceholderLevel {
 public:
     GamePlaySceneShopping();
     static std::unique_ptr<eng::Scene> createScene();
+    static std::unique_ptr<GamePlaySceneShopping> create(eng::PhysicsWorld* world);
 };

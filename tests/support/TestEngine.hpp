@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.hpp"
 #include "support/TempFolder.hpp"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,17 @@ public:
         std::vector<std::int64_t> frames;
         for (const std::string& line : matching(pieces)) frames.push_back(std::stoll(line.substr(5)));
         return frames;
+    }
+    // Each piece is found on a later line than the one before it.
+    bool inOrder(std::initializer_list<const char*> pieces) const {
+        auto line = lines_.begin();
+        for (const char* piece : pieces) {
+            line = std::find_if(line, lines_.end(),
+                                [&](const std::string& l) { return l.find(piece) != std::string::npos; });
+            if (line == lines_.end()) return false;
+            ++line;
+        }
+        return true;
     }
     void clear() { lines_.clear(); }
 
