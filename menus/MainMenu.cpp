@@ -2,6 +2,7 @@
 
 #include "core/NativeBridge.hpp"
 #include "core/ScreenFactory.hpp"
+#include "core/ScreenListeners.hpp"
 #include "engine/action/DelayTime.hpp"
 #include "engine/action/InstantActions.hpp"
 #include "engine/action/Sequence.hpp"
@@ -64,16 +65,8 @@ void MainMenu::addEdgeBody() {
 }
 
 void MainMenu::installListeners() {
-    EventDispatcher& events = Engine::current()->events();
-    events.setAccelerometerEnabled(true);
-    events.addListener(AccelerationListener::create([this](const Acceleration& a) { onAcceleration(a); }), this);
-    auto touch = TouchListener::create();
-    touch->setSwallowTouches(true);
-    touch->onTouchBegan = [this](Touch& t) { return onTouchBegan(t); };
-    touch->onTouchMoved = [this](Touch& t) { onTouchMoved(t); };
-    touch->onTouchEnded = [this](Touch& t) { onTouchEnded(t); };
-    touch->onTouchCancelled = [this](Touch& t) { onTouchCancelled(t); };
-    events.addListener(std::move(touch), this);
+    addAccelerationListener(*this);
+    addTouchListener(*this);
 }
 
 void MainMenu::loadMenuFile() {
