@@ -1,0 +1,356 @@
+#include "levels/GamePlayScene1/GamePlayScene1.hpp"
+
+#include "engine/particles/ParticleSystem.hpp"
+#include "engine/scene/Sprite.hpp"
+#include "menus/LevelUp.hpp"
+#include "menus/MenuScreens.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using eng::Engine;
+using eng::Vec2;
+
+constexpr int kIntroFrames = 228;  // 1 + 2 + 3.333 + 1.2 s until the phone button pulses
+// The level-complete popup begins its reward.
+const char* kPopup = R"("node":"levelUpMenu","name":"ToyRewardGiven")";
+const char* kCheckReward = R"("path":"sounds/completion.mp3")";
+
+std::string played(const std::string& name) { return R"("name":")" + name + R"(")"; }
+std::string effect(const std::string& path) { return R"("path":")" + path + R"(")"; }
+void expectNear(Vec2 actual, Vec2 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 0.01f);
+    EXPECT_NEAR(actual.y, expected.y, 0.01f);
+}
+
+// Level 1 on the game's assets, past its fade and, where asked, its intro.
+class Level1 : public ::testing::Test {
+protected:
+    void start(bool throughIntro = true) {
+        test.engine().director().replaceScene(GamePlayScene1::createScene());
+        test.frame();
+        level = dynamic_cast<GamePlayScene1*>(test.runningScene()->getChildren().front());
+        ASSERT_NE(level, nullptr);
+        if (throughIntro) test.frames(kIntroFrames);
+    }
+    static Vec2 centre(const eng::Node* node) { return menus_test::MenuEngine::centreOf(*node); }
+    void tap(const eng::Node* node) { test.tap(centre(node)); }
+    void seconds(float s) { test.frames(static_cast<int>(s * 30.0f) + 1); }
+    std::size_t count(std::initializer_list<std::string> pieces) const { return trace.matching(pieces).size(); }
+    bool animPlayed(const std::string& name) const { return count({R"("ev":"anim")", played(name)}) > 0; }
+
+    // Finger down on a node, N moves to the target point, up there.
+    void drag(const eng::Node* from, Vec2 to, int moves = 8) {
+        const Vec2 a = centre(from);
+        test.touch(Engine::TouchPhase::Began, a);
+        test.frame();
+        for (int i = 1; i <= moves; ++i) {
+            test.touch(Engine::TouchPhase::Moved, a + (to - a) * (static_cast<float>(i) / moves));
+            test.frame();
+        }
+        test.touch(Engine::TouchPhase::Ended, to);
+        test.frame();
+    }
+    // Moves across the second girl's head, one a frame, the finger already down.
+    void rub(int moves) {
+        const Vec2 head = centre(level->headDummy);
+        for (int i = 0; i < moves; ++i) {
+            test.touch(Engine::TouchPhase::Moved, head + Vec2{i % 2 ? 30.0f : -30.0f, 0.0f});
+            test.frame();
+        }
+    }
+    void pressComb() {
+        test.touch(Engine::TouchPhase::Began, centre(level->taskButtons[4]));
+        test.frame();
+    }
+    void lift() {
+        test.touch(Engine::TouchPhase::Ended, centre(level->headDummy));
+        test.frame();
+    }
+
+    // Each task from its button to the next one pulsing.
+    void phoneTask() {
+        tap(level->taskButtons[0]);
+        seconds(1.3f);
+        tap(level->mobile);
+        seconds(4.3333f + 2.5f + 1.0f + 3.3333f);
+    }
+    void bookTask() {
+        tap(level->taskButtons[1]);
+        seconds(1.3f);
+        tap(level->pen);
+        seconds(3.0f);
+        tap(level->pen);
+        seconds(3.0f + 1.0f + 3.3333f);
+    }
+    void packItem(int index) {
+        drag(level->items[index], centre(level->bag));
+        seconds(1.5f);
+    }
+    void bagTask() {
+        tap(level->taskButtons[2]);
+        seconds(1.3f);
+        for (int i = 0; i < 4; ++i) packItem(i);
+        seconds(1.0f + 3.3333f + 1.2f);
+    }
+    void perfumeTask() {
+        tap(level->perfume);
+        seconds(5.3333f + 0.1f + 3.3333f);
+    }
+    void combTask() {
+        pressComb();
+        rub(240);
+        lift();
+        seconds(0.3f + 0.8f + 1.0f + 2.3333f + 1.0f);
+    }
+
+    testing_support::TraceRecorder trace;
+    menus_test::MenuEngine test;
+    GamePlayScene1* level = nullptr;
+};
+
+TEST_F(Level1, IntroPlaysItsVoicesAndAnimationsThenThePhoneButtonPulses) {
+    const std::int64_t begin = test.frameNumber();
+    start(false);
+    test.frames(kIntroFrames);
+    const auto at = [&](std::initializer_list<std::string> pieces) {
+        const auto frames = trace.framesOf(pieces);
+        return frames.empty() ? -1 : frames.front() - begin;
+    };
+    const std::int64_t voice = at({effect("sounds/level1/speaking/start.mp3")});
+    EXPECT_EQ(voice, 30);
+    EXPECT_EQ(at({played("curtainsAni"), R"("loop":true)"}), voice);
+    EXPECT_EQ(at({played("tvAni"), R"("loop":true)"}), voice);
+    EXPECT_EQ(at({R"("node":"girl2")", played("breathing")}), voice);
+    EXPECT_EQ(at({effect("sounds/level1/speaking/when-see-tv.mp3")}), voice + 60);
+    EXPECT_EQ(at({R"("node":"girl1")", played("ani5"), R"("loop":true)"}), voice + 60);
+    EXPECT_EQ(at({played("moveIn"), R"("loop":false)"}), voice + 160);
+    EXPECT_EQ(at({played("btnAni1"), R"("loop":true)"}), voice + 196);
+    EXPECT_TRUE(level->phoneButtonEnabled);
+}
+
+TEST_F(Level1, FullPlaythroughFromTheIntroToThePopup) {
+    start();
+    phoneTask();
+    EXPECT_TRUE(level->bookButtonEnabled);
+    bookTask();
+    EXPECT_TRUE(level->bagButtonEnabled);
+    bagTask();
+    EXPECT_TRUE(level->perfumeEnabled);
+    perfumeTask();
+    EXPECT_TRUE(level->combButtonEnabled);
+    combTask();
+
+    EXPECT_TRUE(trace.inOrder({R"("name":"btnAni1")", R"("name":"mobileZoomInCome")", R"("name":"calling")",
+                               "sounds/level1/ringMobile.mp3", R"("name":"comeToHome")", R"("name":"callEnd")",
+                               kCheckReward, R"("name":"btnAni2")", R"("name":"bookCome")", R"("name":"penAni1")",
+                               R"("name":"penWrite1")", "sounds/level1/pen.mp3", R"("name":"penAni2")",
+                               R"("name":"penWrite2")", R"("name":"penDone")", kCheckReward, R"("name":"btnAni3")",
+                               R"("name":"bagCome")", R"("name":"itemAni1")", R"("name":"itemMve1")",
+                               R"("name":"itemAni2")", R"("name":"itemMve2")", R"("name":"itemAni3")",
+                               R"("name":"itemMve3")", R"("name":"itemAni4")", R"("name":"itemMve4")",
+                               R"("name":"bagDone")", R"("name":"girlZoomIn")", R"("name":"btnAni4")",
+                               "sounds/level1/spray.mp3", R"("name":"perfumeMove")",
+                               "sounds/level1/speaking/perfume.mp3", R"("name":"btnAni5")",
+                               R"("name":"indication3")", "sounds/level1/comb-sound.mp3",
+                               "sounds/level1/speaking/hair-style.mp3", "sounds/star-particles-2.mp3", kPopup}));
+    EXPECT_EQ(count({kPopup}), 1u);
+    EXPECT_EQ(count({effect("sounds/level1/join-pieces.mp3")}), 4u);
+    EXPECT_EQ(count({effect("sounds/cleaning/dust-bin-items.mp3")}), 4u);
+    EXPECT_EQ(level->headDummy->getOpacity(), 255);
+    for (const eng::Node* strand : level->messyHair) EXPECT_FALSE(strand->isVisible());
+    EXPECT_EQ(level->homeButton->getScale(), 0.0f);
+    EXPECT_EQ(level->nextButton->getScale(), 0.0f);
+    LevelUp* popup = nullptr;
+    for (eng::Node* child : level->getChildren())
+        if (auto* found = dynamic_cast<LevelUp*>(child)) popup = found;
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->levelNumber, 1);
+    EXPECT_EQ(popup->getLocalZOrder(), 20);
+}
+
+// The targets of the five tasks, each while its own flag is off.
+struct Target {
+    const char* name;
+    eng::Node* (*node)(GamePlayScene1&);
+};
+const Target kTargets[] = {
+    {"phone", [](GamePlayScene1& l) { return l.mobile; }},
+    {"book button", [](GamePlayScene1& l) { return l.taskButtons[1]; }},
+    {"pen", [](GamePlayScene1& l) { return l.pen; }},
+    {"bag button", [](GamePlayScene1& l) { return l.taskButtons[2]; }},
+    {"item 1", [](GamePlayScene1& l) { return l.items[0]; }},
+    {"item 4", [](GamePlayScene1& l) { return l.items[3]; }},
+    {"perfume", [](GamePlayScene1& l) { return l.perfume; }},
+    {"comb button", [](GamePlayScene1& l) { return l.taskButtons[4]; }},
+};
+
+TEST_F(Level1, ATargetWhoseFlagIsOffOnlyMovesTheSparkle) {
+    start();
+    for (const Target& target : kTargets) {
+        SCOPED_TRACE(target.name);
+        eng::Node* node = target.node(*level);
+        ASSERT_NE(node, nullptr);
+        trace.clear();
+        tap(node);
+        test.frames(45);
+        EXPECT_EQ(count({effect("sounds/selection.mp3")}), 0u);
+        EXPECT_EQ(count({R"("node":"party")"}), 0u);
+        expectNear(level->touchSparkle->getPosition(), level->convertToNodeSpace(centre(node)));
+    }
+    EXPECT_TRUE(level->phoneButtonEnabled);
+}
+
+TEST_F(Level1, ASecondPressWhileTheTaskRunsIsIgnored) {
+    start();
+    tap(level->taskButtons[0]);
+    tap(level->taskButtons[0]);
+    seconds(1.3f);
+    EXPECT_EQ(count({played("mobileZoomInCome")}), 1u);
+    EXPECT_EQ(count({effect("sounds/selection.mp3")}), 1u);
+    EXPECT_TRUE(level->handPointer->isVisible());
+    EXPECT_EQ(level->handPointer->getPosition().x, 786.0f);
+}
+
+TEST_F(Level1, ItemsArePackedOnlyInTheirOrder) {
+    start();
+    phoneTask();
+    bookTask();
+    tap(level->taskButtons[2]);
+    seconds(1.3f);
+    packItem(0);
+    trace.clear();
+    const Vec2 home = level->items[2]->getPosition();
+    drag(level->items[2], centre(level->bag));
+    seconds(1.0f);
+    expectNear(level->items[2]->getPosition(), home);
+    EXPECT_EQ(count({effect("sounds/selection.mp3")}), 0u);
+    EXPECT_FALSE(animPlayed("itemMve3"));
+    packItem(1);
+    EXPECT_TRUE(animPlayed("itemMve2"));
+    EXPECT_TRUE(animPlayed("itemAni3"));
+}
+
+TEST_F(Level1, AnItemDroppedOutsideTheBagReturnsHomeAndPulsesAgain) {
+    start();
+    phoneTask();
+    bookTask();
+    tap(level->taskButtons[2]);
+    seconds(1.3f);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        trace.clear();
+        drag(level->items[0], {900, 420});
+        EXPECT_FALSE(level->handPointer->isVisible());
+        test.frames(6);
+        expectNear(level->items[0]->getPosition(), {643.49f, 250.88f});
+        const auto pulses = trace.framesOf({played("itemAni1"), R"("loop":true)"});
+        test.frames(10);
+        const auto later = trace.framesOf({played("itemAni1"), R"("loop":true)"});
+        EXPECT_TRUE(pulses.empty());
+        ASSERT_EQ(later.size(), 1u) << "0.5 s after the drop";
+    }
+    packItem(0);
+    EXPECT_TRUE(animPlayed("itemMve1"));
+    EXPECT_TRUE(level->itemDraggable[1]);
+}
+
+TEST_F(Level1, LiftingTheFingerWhileCombingKeepsTheProgress) {
+    start();
+    phoneTask();
+    bookTask();
+    bagTask();
+    perfumeTask();
+    const int before = level->headDummy->getOpacity();
+    trace.clear();
+    pressComb();
+    rub(50);
+    lift();
+    EXPECT_EQ(level->headDummy->getOpacity(), before + 50) << "one step per move";
+    EXPECT_EQ(count({effect("sounds/level1/comb-sound.mp3")}), 1u) << "once per stroke";
+    seconds(0.3f);
+    EXPECT_FALSE(level->comb->isVisible());
+    expectNear(level->comb->getPosition(), {84.89f, 170.86f});
+    EXPECT_TRUE(level->taskButtonIcons[4]->isVisible());
+    EXPECT_EQ(count({played("btnAni5")}), 1u);
+    EXPECT_TRUE(level->combButtonEnabled);
+
+    pressComb();
+    rub(30);
+    lift();
+    EXPECT_EQ(level->headDummy->getOpacity(), before + 80);
+    EXPECT_EQ(count({effect("sounds/level1/comb-sound.mp3")}), 2u);
+    EXPECT_EQ(count({kPopup}), 0u);
+}
+
+TEST_F(Level1, ThePerfumeIsTappedItselfAndItsShelfButtonHasNoHitTest) {
+    start();
+    phoneTask();
+    bookTask();
+    bagTask();
+    ASSERT_TRUE(level->perfumeEnabled);
+    trace.clear();
+    tap(level->taskButtons[3]);
+    test.frames(10);
+    EXPECT_EQ(count({effect("sounds/level1/spray.mp3")}), 0u);
+    tap(level->perfume);
+    EXPECT_EQ(count({effect("sounds/level1/spray.mp3"), R"("loop":true)"}), 1u);
+    EXPECT_TRUE(animPlayed("perfumeMove"));
+}
+
+TEST_F(Level1, TheRewardVoiceIsOneOfNine) {
+    start();
+    phoneTask();
+    bookTask();
+    const auto voices = trace.matching({R"("path":"sounds/expressions/)"});
+    ASSERT_EQ(voices.size(), 4u) << "a random one and the cheer, after each of the two tasks";
+    for (const std::string& line : voices) {
+        const auto at = line.find("expressions/") + 12;
+        EXPECT_TRUE(line[at] >= '0' && line[at] <= '8' && line[at + 1] == '.') << line;
+    }
+}
+
+struct Exit {
+    const char* button;
+    bool home;
+    const char* scene;
+};
+
+class Level1Exit : public Level1, public ::testing::WithParamInterface<Exit> {};
+
+TEST_P(Level1Exit, LeavesForItsScene) {
+    start();
+    test.store().setInt("HandPointerPosition", 7);
+    trace.clear();
+    tap(GetParam().home ? level->homeButton : level->nextButton);
+    test.frames(20);
+    EXPECT_EQ(test.runningScene()->traceName(), GetParam().scene);
+    EXPECT_EQ(test.store().getInt("HandPointerPosition", -1), GetParam().home ? 1 : 7);
+    EXPECT_TRUE(trace.inOrder({R"("key":"touchState","value":false)", R"("ev":"effects-stop")",
+                               R"("path":"sounds/selection.mp3")", R"("ev":"scene")"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, Level1Exit,
+                         ::testing::Values(Exit{"Home", true, "GamePlaySceneSelection"},
+                                           Exit{"Next", false, "GamePlaySceneShopping"}),
+                         [](const auto& info) { return std::string(info.param.button); });
+
+TEST_F(Level1, TheCameraShowsAfterAPhotoAndTakesTheNext) {
+    start();
+    EXPECT_FALSE(level->cameraButton->isVisible());
+    level->onScreenShot(true, "GalleryImageName.png");
+    EXPECT_TRUE(level->cameraButton->isVisible());
+    EXPECT_FALSE(level->photoFrame->isVisible());
+    trace.clear();
+    tap(level->cameraButton);
+    EXPECT_EQ(count({effect("sounds/camera.mp3")}), 1u);
+    EXPECT_FALSE(level->homeButton->isVisible());
+    EXPECT_FALSE(level->cameraButton->isVisible());
+    level->onScreenShot(false, "");
+    EXPECT_FALSE(level->homeButton->isVisible()) << "a failed capture leaves the buttons hidden";
+}
+
+}  // namespace
