@@ -1,10 +1,13 @@
 #include "levels/GamePlayScenePizza/GamePlayScenePizza.hpp"
 
+#include "core/PhotoFile.hpp"
 #include "engine/particles/ParticleSystem.hpp"
+#include "engine/render/Texture.hpp"
 #include "engine/scene/Menu.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "menus/LevelUp.hpp"
 #include "menus/MenuScreens.hpp"
+#include "support/DrawnScreen.hpp"
 
 #include <gtest/gtest.h>
 
@@ -294,6 +297,37 @@ TEST_F(PizzaLevel, TheHandShowsOnlyBeforeTheTwoOvenTaps) {
         }
         tapWhenArmed(step);
     }
+}
+
+// The level drawn on an offscreen screen, so that photos are taken.
+class DrawnPizzaLevel : private testing_support::DrawnScreen, public PizzaLevel {
+protected:
+    DrawnPizzaLevel() : DrawnScreen(960, 640) {}
+    void SetUp() override { drawWith(test.engine()); }
+};
+
+TEST_F(DrawnPizzaLevel, TheCameraTakesAPhotoOnlyWhileItShows) {
+    ASSERT_TRUE(runUntil({kitchenLooped("knifeAni1")}));
+    const Vec2 camera{55, 280};
+    trace.clear();
+    test.tap(camera);
+    EXPECT_TRUE(trace.matching({R"("path":"sounds/camera.mp3")"}).empty()) << "hidden from the start";
+
+    level->cameraButton->setVisible(true);
+    test.tap(camera);
+    EXPECT_TRUE(trace.inOrder({R"("path":"sounds/camera.mp3")", R"("ev":"capture")"}));
+    ASSERT_EQ(trace.matching({R"("ev":"capture")", R"("ok":true)"}).size(), 1u);
+    const std::initializer_list<const eng::Node*> buttons = {level->cameraButton, level->homeButton, level->nextButton,
+                                                             level->soundMenu, level->touchSparkle};
+    for (const eng::Node* shown : buttons)
+        EXPECT_TRUE(shown->isVisible()) << "back after the photo";
+    EXPECT_FALSE(level->photoFrame->isVisible());
+    bool previewed = false;
+    for (const eng::Node* child : level->getChildren())
+        if (auto* sprite = dynamic_cast<const eng::Sprite*>(child);
+            sprite && sprite->getTexture() && sprite->getTexture()->path().ends_with(kGalleryImageName))
+            previewed = true;
+    EXPECT_TRUE(previewed);
 }
 
 // Going out of the level from any point: home stores the level's position, next opens level 5.
