@@ -55,11 +55,11 @@ protected:
         test.frame();
     }
     // Moves across the second girl's head, one a frame, the finger already down.
-    void rub(int moves) {
+    void rub(int moves, int framesApart = 1) {
         const Vec2 head = centre(level->headDummy);
         for (int i = 0; i < moves; ++i) {
             test.touch(Engine::TouchPhase::Moved, head + Vec2{i % 2 ? 30.0f : -30.0f, 0.0f});
-            test.frame();
+            test.frames(framesApart);
         }
     }
     void pressComb() {
@@ -99,6 +99,12 @@ protected:
     void perfumeTask() {
         tap(level->perfume);
         seconds(5.3333f + 0.1f + 3.3333f);
+    }
+    // Started, with the first tasks done.
+    void startAfterTasks(int done) {
+        start();
+        void (Level1::*tasks[])() = {&Level1::phoneTask, &Level1::bookTask, &Level1::bagTask, &Level1::perfumeTask};
+        for (int i = 0; i < done; ++i) (this->*tasks[i])();
     }
     void combTask() {
         pressComb();
@@ -158,6 +164,35 @@ TEST_F(Level1, FullPlaythroughFromTheIntroToThePopup) {
                                R"("name":"indication3")", "sounds/level1/comb-sound.mp3",
                                "sounds/level1/speaking/hair-style.mp3", "sounds/star-particles-2.mp3", kPopup}));
     EXPECT_EQ(count({kPopup}), 1u);
+    // Each chain's waits, from the first frame of one line to that of a later one.
+    struct Wait {
+        std::string from, to;
+        std::int64_t frames;
+    };
+    const Wait waits[] = {
+        {effect("sounds/level1/press-button.mp3"), played("comeToHome"), 130},
+        {effect("sounds/level1/press-button.mp3"), played("callEnd"), 205},
+        {effect("sounds/level1/press-button.mp3"), played("btnAni2"), 335},
+        {played("penWrite1"), effect("sounds/level1/pen.mp3"), 15},
+        {played("penWrite1"), played("penAni2"), 90},
+        {played("penWrite2"), played("penDone"), 90},
+        {played("penDone"), played("btnAni3"), 130},
+        {played("bagCome"), played("itemAni1"), 39},
+        {played("itemMve1"), played("itemAni2"), 45},
+        {played("itemMve4"), played("bagDone"), 45},
+        {played("bagDone"), played("girlZoomIn"), 130},
+        {played("girlZoomIn"), played("btnAni4"), 36},
+        {played("perfumeMove"), effect("sounds/level1/speaking/perfume.mp3"), 160},
+        {played("perfumeMove"), played("btnAni5"), 263},
+        {effect("sounds/level1/speaking/hair-style.mp3"), kPopup, 164},
+    };
+    for (const Wait& wait : waits) {
+        SCOPED_TRACE(wait.from + " to " + wait.to);
+        const auto from = trace.framesOf({wait.from}), to = trace.framesOf({wait.to});
+        ASSERT_FALSE(from.empty());
+        ASSERT_FALSE(to.empty());
+        EXPECT_EQ(to.front() - from.front(), wait.frames);
+    }
     EXPECT_EQ(count({effect("sounds/level1/join-pieces.mp3")}), 4u);
     EXPECT_EQ(count({effect("sounds/cleaning/dust-bin-items.mp3")}), 4u);
     EXPECT_EQ(level->headDummy->getOpacity(), 255);
@@ -216,9 +251,7 @@ TEST_F(Level1, ASecondPressWhileTheTaskRunsIsIgnored) {
 }
 
 TEST_F(Level1, ItemsArePackedOnlyInTheirOrder) {
-    start();
-    phoneTask();
-    bookTask();
+    startAfterTasks(2);
     tap(level->taskButtons[2]);
     seconds(1.3f);
     packItem(0);
@@ -235,9 +268,7 @@ TEST_F(Level1, ItemsArePackedOnlyInTheirOrder) {
 }
 
 TEST_F(Level1, AnItemDroppedOutsideTheBagReturnsHomeAndPulsesAgain) {
-    start();
-    phoneTask();
-    bookTask();
+    startAfterTasks(2);
     tap(level->taskButtons[2]);
     seconds(1.3f);
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -259,11 +290,7 @@ TEST_F(Level1, AnItemDroppedOutsideTheBagReturnsHomeAndPulsesAgain) {
 }
 
 TEST_F(Level1, LiftingTheFingerWhileCombingKeepsTheProgress) {
-    start();
-    phoneTask();
-    bookTask();
-    bagTask();
-    perfumeTask();
+    startAfterTasks(4);
     const int before = level->headDummy->getOpacity();
     trace.clear();
     pressComb();
@@ -286,11 +313,21 @@ TEST_F(Level1, LiftingTheFingerWhileCombingKeepsTheProgress) {
     EXPECT_EQ(count({kPopup}), 0u);
 }
 
+class Level1Stroke : public Level1, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level1Stroke, CombingProgressCountsMovesNotTime) {
+    startAfterTasks(4);
+    const int before = level->headDummy->getOpacity();
+    pressComb();
+    rub(40, GetParam());
+    EXPECT_EQ(level->headDummy->getOpacity(), before + 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesApart, Level1Stroke, ::testing::Values(1, 4),
+                         [](const auto& info) { return info.param == 1 ? "Fast" : "Slow"; });
+
 TEST_F(Level1, ThePerfumeIsTappedItselfAndItsShelfButtonHasNoHitTest) {
-    start();
-    phoneTask();
-    bookTask();
-    bagTask();
+    startAfterTasks(3);
     ASSERT_TRUE(level->perfumeEnabled);
     trace.clear();
     tap(level->taskButtons[3]);
@@ -302,9 +339,7 @@ TEST_F(Level1, ThePerfumeIsTappedItselfAndItsShelfButtonHasNoHitTest) {
 }
 
 TEST_F(Level1, TheRewardVoiceIsOneOfNine) {
-    start();
-    phoneTask();
-    bookTask();
+    startAfterTasks(2);
     const auto voices = trace.matching({R"("path":"sounds/expressions/)"});
     ASSERT_EQ(voices.size(), 4u) << "a random one and the cheer, after each of the two tasks";
     for (const std::string& line : voices) {
