@@ -12,7 +12,7 @@ SMOOTH = "sineInOut"
 MOBILE = ((636, 350), 0.5)
 MOBILE_CLOSE = ((752, 262), 1.6)
 PERFUME = ((683, 354), 0.65)
-PERFUME_CLOSE = (612, 380)
+PERFUME_CLOSE = (640, 296)
 BOOK = ((725, 350), 0.7)
 BOOK_OPEN = (470, 330)
 PEN_WAITING = (640, 300)  # where the nib rests beside the open planner
@@ -266,7 +266,7 @@ def perfume_move(clip):
     clip.key("perfume", "scale", 30, (-1.2, 1.2))
     clip.key("perfume", "scale", 240, (-1.2, 1.2), SMOOTH)
     clip.key("perfume", "scale", 290, small)
-    clip.keys("perfume", "rot", [(0, 0), (30, 15), (240, 15), (290, 0)], SMOOTH)
+    clip.keys("perfume", "rot", [(0, 0), (30, -10), (240, -10), (290, 0)], SMOOTH)
     for puff in range(3):
         at = 50 + 65 * puff
         clip.key("mist", "visible", at, True)

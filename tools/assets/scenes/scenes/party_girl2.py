@@ -1,9 +1,12 @@
 """party_girl2.csb: the second girl of level 1 (long golden hair, teal dress), whose untidy tufts
 "hair1" to "hair3" the room shows and the comb tidies away. The room runs party_girl1.csb's
-timeline on her; her own, alike, is there for looking at her alone."""
+timeline on her, so she carries the first girl's pigtail joints too, without pigtails."""
 from party_art import party_girl
+from scenelib import bone
 from scenelib.girl import GIRL2
 
 
 def build():
-    return party_girl(GIRL2, "girl2")
+    scene = party_girl(GIRL2, "girl2")
+    scene.root.find("HairBone").add(bone("leftTailBone"), bone("rightTailBone"))
+    return scene
