@@ -103,8 +103,10 @@ protected:
     // Started, with the first tasks done.
     void startAfterTasks(int done) {
         start();
-        void (Level1::*tasks[])() = {&Level1::phoneTask, &Level1::bookTask, &Level1::bagTask, &Level1::perfumeTask};
-        for (int i = 0; i < done; ++i) (this->*tasks[i])();
+        if (done > 0) phoneTask();
+        if (done > 1) bookTask();
+        if (done > 2) bagTask();
+        if (done > 3) perfumeTask();
     }
     void combTask() {
         pressComb();
