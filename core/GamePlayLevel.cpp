@@ -96,8 +96,6 @@ void GamePlayLevel::addExitDialog(int zOrder, std::optional<float> globalZOrder)
 
 Vec2 GamePlayLevel::levelPoint(const Touch& touch) const { return convertToNodeSpace(touch.getLocation()); }
 
-bool GamePlayLevel::hits(const Node* node, Vec2 point) { return node && node->getBoundingBox().containsPoint(point); }
-
 void GamePlayLevel::goHome(int handPointerPosition) {
     leave(&GamePlaySceneSelection::createScene, handPointerPosition);
 }

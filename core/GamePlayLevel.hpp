@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/BlackStrip.hpp"
+#include "core/HitTest.hpp"
 #include "core/ScreenFactory.hpp"
 #include "core/loadAd.hpp"
 
@@ -82,8 +83,6 @@ protected:
 
     // --- touches ------------------------------------------------------------------------
     eng::Vec2 levelPoint(const eng::Touch& touch) const;
-    // Bounding box against a point in the node's parent space; a missing node is never hit.
-    static bool hits(const eng::Node* node, eng::Vec2 point);
 
     // --- leaving ------------------------------------------------------------------------
     // Touch off, the level's actions and effects stopped, the selection sound, the position

@@ -1,5 +1,6 @@
 #include "menus/GamePlaySceneSelection.hpp"
 
+#include "core/HitTest.hpp"
 #include "core/BlackStrip.hpp"
 #include "core/ScreenFactory.hpp"
 #include "core/ScreenListeners.hpp"
@@ -27,8 +28,6 @@ constexpr std::array<Vec2, GamePlaySceneSelection::kLevelCount> kIndicatorPositi
     {568.9f, 98.0f}, {231.13f, 44.0f}, {41.91f, 157.0f}, {186.3f, 273.0f}, {359.05f, 315.0f},
     {137.31f, 441.0f}, {457.03f, 567.0f}, {652.99f, 438.0f}, {818.01f, 374.0f}, {787.07f, 183.72f},
 }};
-
-bool hits(const Node* node, Vec2 point) { return node && node->getBoundingBox().containsPoint(point); }
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "menus/LevelUp.hpp"
 
+#include "core/HitTest.hpp"
 #include "core/ScreenFactory.hpp"
 #include "engine/action/DelayTime.hpp"
 #include "engine/action/InstantActions.hpp"
@@ -19,8 +20,6 @@ using namespace eng;
 namespace {
 
 constexpr const char* kHandPointerKey = "HandPointerPosition";
-
-bool hits(const Node* button, Vec2 point) { return button && button->getBoundingBox().containsPoint(point); }
 
 ParticleSystem* stoppedBurst(Node* root, const char* name) {
     auto* burst = dynamic_cast<ParticleSystem*>(root->getChildByName(name));

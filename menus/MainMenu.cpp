@@ -1,5 +1,6 @@
 #include "menus/MainMenu.hpp"
 
+#include "core/HitTest.hpp"
 #include "core/NativeBridge.hpp"
 #include "core/ScreenFactory.hpp"
 #include "core/ScreenListeners.hpp"
@@ -24,8 +25,6 @@ namespace {
 constexpr const char* kPublisherApps = "market://search?q=pub:Orlaby";
 // The edge box reaches this far above the visible area.
 constexpr float kEdgeHeadroom = 200.0f;
-
-bool hits(const Node* button, Vec2 point) { return button && button->getBoundingBox().containsPoint(point); }
 
 }  // namespace
 

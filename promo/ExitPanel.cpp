@@ -1,6 +1,6 @@
 #include "promo/ExitPanel.hpp"
 
-#include "promo/HitTest.hpp"
+#include "core/HitTest.hpp"
 #include "promo/PromotionKeys.hpp"
 #include "promo/RunAfter.hpp"
 #include "promo/StoreLink.hpp"
@@ -112,11 +112,11 @@ void ExitPanel::showRows(bool afterBackKey) {
 }
 
 void ExitPanel::tap(eng::Vec2 worldPoint, const Taps& taps) const {
-    if (hits(noButton, worldPoint)) taps.no();
-    if (hits(rateButton, worldPoint)) taps.rate();
-    if (hits(exitAd0, worldPoint)) taps.tile(tileId(0));
-    if (hits(exitAd1, worldPoint)) taps.tile(tileId(1));
-    if (hits(yesButton, worldPoint)) eng::Engine::current()->director().end();
+    if (hitsWorldPoint(noButton, worldPoint)) taps.no();
+    if (hitsWorldPoint(rateButton, worldPoint)) taps.rate();
+    if (hitsWorldPoint(exitAd0, worldPoint)) taps.tile(tileId(0));
+    if (hitsWorldPoint(exitAd1, worldPoint)) taps.tile(tileId(1));
+    if (hitsWorldPoint(yesButton, worldPoint)) eng::Engine::current()->director().end();
 }
 
 void ExitPanel::play(const std::string& animation) const {

@@ -3,7 +3,7 @@
 #include "core/GameLog.hpp"
 #include "core/ScreenFactory.hpp"
 #include "promo/FeedRequest.hpp"
-#include "promo/HitTest.hpp"
+#include "core/HitTest.hpp"
 #include "promo/PromotionKeys.hpp"
 #include "promo/RunAfter.hpp"
 #include "promo/StoreLink.hpp"
@@ -248,20 +248,20 @@ bool mainAd::onTouchBegan(Touch& touch) {
     const Vec2 point = touch.getLocation();
     if (!isSceneTouchEnable()) {
         touchExitPanel(point);
-    } else if (isAdvertisementUp() && promo::hits(adClose, point)) {
+    } else if (isAdvertisementUp() && hitsWorldPoint(adClose, point)) {
         dismissAdvertisement(std::nullopt);
-    } else if (isAdvertisementUp() && promo::hits(adImage, point)) {
+    } else if (isAdvertisementUp() && hitsWorldPoint(adImage, point)) {
         dismissAdvertisement(adPackageId);
     } else if (exitShown) {
         touchExitPanel(point);
-    } else if (promo::hits(thumbImage, point) && thumbImage->isVisible() && !modalOpen) {
+    } else if (hitsWorldPoint(thumbImage, point) && thumbImage->isVisible() && !modalOpen) {
         openThumbnailApp();
-    } else if (promo::hits(privacyButton, point) && privacyButton->isVisible()) {
+    } else if (hitsWorldPoint(privacyButton, point) && privacyButton->isVisible()) {
         openPrivacyWindow();
     } else if (privacyButton && !privacyButton->isVisible() &&
-               (promo::hits(modalClose, point) || promo::hits(modalOk, point))) {
+               (hitsWorldPoint(modalClose, point) || hitsWorldPoint(modalOk, point))) {
         closePrivacyWindow();
-    } else if (privacyButton && !privacyButton->isVisible() && promo::hits(privacyLink, point) &&
+    } else if (privacyButton && !privacyButton->isVisible() && hitsWorldPoint(privacyLink, point) &&
                privacyLink->isVisible()) {
         openPrivacyPage();
     } else {

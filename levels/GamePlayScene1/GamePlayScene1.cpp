@@ -184,20 +184,20 @@ bool GamePlayScene1::onTouchBegan(Touch& touch) {
         touchSparkle->resetSystem();
     }
     if (cameraButton && cameraButton->isVisible() && hits(cameraButton, point)) capturePhoto();
-    if (phoneButtonEnabled && touches(taskButtons[0], world)) pressPhoneButton();
-    if (phoneTapEnabled && touches(mobile, world)) tapPhone();
-    if (bookButtonEnabled && touches(taskButtons[1], world)) pressBookButton();
-    if (penFirstTapEnabled && touches(pen, world)) tapPenFirst();
-    if (penSecondTapEnabled && touches(pen, world)) tapPenSecond();
-    if (bagButtonEnabled && touches(taskButtons[2], world)) pressBagButton();
+    if (phoneButtonEnabled && hitsWorldPoint(taskButtons[0], world)) pressPhoneButton();
+    if (phoneTapEnabled && hitsWorldPoint(mobile, world)) tapPhone();
+    if (bookButtonEnabled && hitsWorldPoint(taskButtons[1], world)) pressBookButton();
+    if (penFirstTapEnabled && hitsWorldPoint(pen, world)) tapPenFirst();
+    if (penSecondTapEnabled && hitsWorldPoint(pen, world)) tapPenSecond();
+    if (bagButtonEnabled && hitsWorldPoint(taskButtons[2], world)) pressBagButton();
     for (std::size_t i = 0; i < items.size(); ++i)
-        if (itemDraggable[i] && touches(items[i], world)) {
+        if (itemDraggable[i] && hitsWorldPoint(items[i], world)) {
             pickUpItem(static_cast<int>(i));
             return true;
         }
     // The perfume itself is the target: its button on the shelf only pulses.
-    if (perfumeEnabled && touches(perfume, world)) tapPerfume();
-    if (combButtonEnabled && touches(taskButtons[4], world)) pressCombButton();
+    if (perfumeEnabled && hitsWorldPoint(perfume, world)) tapPerfume();
+    if (combButtonEnabled && hitsWorldPoint(taskButtons[4], world)) pressCombButton();
     return true;
 }
 
@@ -212,10 +212,6 @@ void GamePlayScene1::onTouchEnded(Touch&) {
     stopped(touchSparkle);
     dropItem();
     releaseComb();
-}
-
-bool GamePlayScene1::touches(const Node* node, Vec2 worldPoint) {
-    return node && node->getParent() && hits(node, node->getParent()->convertToNodeSpace(worldPoint));
 }
 
 Vec2 GamePlayScene1::roomPoint(Vec2 worldPoint) const {

@@ -80,8 +80,6 @@ private:
     void loadRoom();
     eng::Timeline* runTimeline(eng::Node* node, const char* file);
     eng::Node* roomChild(const char* name) const;
-    // The touch against a node's box in the node's own parent space.
-    static bool touches(const eng::Node* node, eng::Vec2 worldPoint);
     eng::Vec2 roomPoint(eng::Vec2 worldPoint) const;
 
     void pressPhoneButton();
