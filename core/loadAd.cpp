@@ -1,6 +1,7 @@
 #include "core/loadAd.hpp"
 
 #include "core/GameLog.hpp"
+#include "core/InterstitialSettings.hpp"
 #include "engine/action/DelayTime.hpp"
 #include "engine/action/InstantActions.hpp"
 #include "engine/action/ProgressActions.hpp"
@@ -34,9 +35,9 @@ void loadAd::showImage() {
     bridge.addSelector("AdSelectors", "returnFromAD", selectorOf(this, &loadAd::returnFromAD), adLayer);
     bridge.sendMessage("requestAdMobInterstitial", kAdMob);
 
-    const int useCase = store().getInt("useCase", 2);
-    const int loadSeconds = store().getInt("load", 5);
-    const int showSeconds = store().getInt("show", 1);
+    const int useCase = readInterstitialNumber(store(), kUseCase);
+    const int loadSeconds = readInterstitialNumber(store(), kLoadSeconds);
+    const int showSeconds = readInterstitialNumber(store(), kShowSeconds);
     if (useCase == 1 || useCase == 2) {
         runBar(static_cast<float>(loadSeconds), true);
         runInterstitialAfter(static_cast<float>(showSeconds + 1));

@@ -1,5 +1,6 @@
 #include "menus/Policy.hpp"
 
+#include "core/InterstitialSettings.hpp"
 #include "core/ScreenFactory.hpp"
 #include "engine/action/DelayTime.hpp"
 #include "engine/action/InstantActions.hpp"
@@ -26,9 +27,8 @@ bool Policy::init() {
     store.setBool("firstStart", true);
     store.setBool("touchState", true);
     store.setBool("bannerAllowed", false);
-    store.setInt("useCase", 2);
-    store.setInt("load", 5);
-    store.setInt("show", 1);
+    for (const InterstitialNumber& number : {kUseCase, kLoadSeconds, kShowSeconds})
+        store.setInt(number.key, number.launchValue);
     return true;
 }
 

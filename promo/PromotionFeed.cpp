@@ -1,5 +1,6 @@
 #include "promo/PromotionFeed.hpp"
 
+#include "core/InterstitialSettings.hpp"
 #include "engine/base/Log.hpp"
 
 #include <algorithm>
@@ -39,12 +40,18 @@ std::string_view beforeFirst(std::string_view text, std::string_view mark) {
 // Names are not examined: the value is what follows the field's last "=".
 std::string_view valueOf(std::string_view field) { return afterLast(field, "="); }
 
-std::optional<int> decimalInteger(std::string_view text) {
-    int number = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
-    return number;
+// A decimal integer, however large: digits with an optional minus sign.
+bool isDecimalInteger(std::string_view text) {
+    if (!text.empty() && text.front() == '-') text.remove_prefix(1);
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Nothing when the number lies outside its range, even outside every integer type.
+std::optional<int> numberInRange(std::string_view text, const InterstitialNumber& number) {
+    long long value = 0;
+    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || !number.accepts(value)) return std::nullopt;
+    return static_cast<int>(value);
 }
 
 }  // namespace
@@ -55,15 +62,20 @@ std::optional<MainFeed> parseMainFeed(std::string_view text) {
         eng::logf(kTag, "main feed ignored: %zu fields instead of %zu", fields.size(), kMainFeedFields);
         return std::nullopt;
     }
+    constexpr std::array<const InterstitialNumber*, 3> kinds{&kUseCase, &kLoadSeconds, &kShowSeconds};
     std::array<int, 3> numbers{};
+    std::string replaced;
     for (std::size_t i = 0; i < numbers.size(); ++i) {
-        const std::optional<int> number = decimalInteger(valueOf(fields[2 + i]));
-        if (!number) {
+        const std::string_view text = valueOf(fields[2 + i]);
+        if (!isDecimalInteger(text)) {
             eng::logf(kTag, "main feed ignored: field %zu is not a decimal integer", 3 + i);
             return std::nullopt;
         }
-        numbers[i] = *number;
+        const std::optional<int> number = numberInRange(text, *kinds[i]);
+        numbers[i] = number.value_or(kinds[i]->launchValue);
+        if (!number) replaced += (replaced.empty() ? "" : ", ") + std::string(kinds[i]->key);
     }
+    if (!replaced.empty()) eng::logf(kTag, "main feed: %s out of range, launch value used", replaced.c_str());
     MainFeed feed;
     feed.switch1On = valueOf(fields[0]) == "on";
     feed.switch2On = valueOf(fields[1]) == "on";

@@ -31,7 +31,9 @@ struct ExitFeed {
     std::string imageUrl;
 };
 
-// Nothing (and a log line) unless there are exactly nine fields and fields 3 to 5 are decimal integers.
+// Nothing (and a log line) unless there are exactly nine fields and fields 3 to 5 are decimal
+// integers. A number outside its range (see core/InterstitialSettings.hpp) gives its launch
+// value, with one log line for the whole feed.
 std::optional<MainFeed> parseMainFeed(std::string_view text);
 
 // Nothing (and a log line) unless the text holds exactly three commas. A missing opening tag

@@ -104,4 +104,25 @@ TEST_F(Interstitial, AnUnknownUseCaseAsksForNothingAndStillEnds) {
     EXPECT_FALSE(overlayShown());
 }
 
+struct StoredNumbers {
+    int useCase, loadSeconds, showSeconds;
+};
+
+class InterstitialOutOfRange : public Interstitial, public ::testing::WithParamInterface<StoredNumbers> {};
+
+// Numbers no feed can set any more (a hand-edited settings file) act as the launch values.
+TEST_P(InterstitialOutOfRange, ActsAsTheLaunchValues) {
+    const StoredNumbers& c = GetParam();
+    show(c.useCase, c.loadSeconds, c.showSeconds);
+    test.frames(186);
+    EXPECT_EQ(after({kAsk}), Frames{60});
+    EXPECT_EQ(after({kLoadingOff}), Frames{180});
+    EXPECT_FALSE(overlayShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, InterstitialOutOfRange,
+                         ::testing::Values(StoredNumbers{2, 2147483647, 2147483647}, StoredNumbers{2, -5, -1},
+                                           StoredNumbers{-2147483647 - 1, 31, 1000},
+                                           StoredNumbers{2147483647, 5, 1}));
+
 }  // namespace

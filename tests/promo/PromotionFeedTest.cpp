@@ -1,5 +1,6 @@
 #include "promo/PromotionFeed.hpp"
 #include "promo/StoreLink.hpp"
+#include "support/TestEngine.hpp"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ TEST(PromotionFeedTest, MainFeedFieldsAreTheTextsAfterTheLastEqualsSign) {
          false, true, 1, 5, 1, "com.a.One,com.a.Two,com.a.Three,com.a.Four", "", "com.a.Ad", ""},
         {"two equals signs", "a=b=on|x=on|n=m=3|4|5|ids=k=com.a.One,com.a.Four|t=u=http://h/n.png|ad==com.a.Ad|i=http://h/a.png",
          true, true, 3, 4, 5, "com.a.One,com.a.Four", "http://h/n.png", "com.a.Ad", "http://h/a.png"},
-        {"fields without names", "on|ON|-2|0|007|com.a.One|http://h/n.png?x=1|com.a.Ad|", true, false, -2, 0, 7,
+        {"fields without names", "on|ON|3|0|007|com.a.One|http://h/n.png?x=1|com.a.Ad|", true, false, 3, 0, 7,
          "com.a.One", "1", "com.a.Ad", ""},
     };
     for (const MainFeedCase& c : cases) {
@@ -49,8 +50,35 @@ TEST(PromotionFeedTest, MainFeedOfTheWrongShapeIsRefused) {
     for (const std::string text : {"", "NULL", "on|on|1|5|1|ids|thumb|ad", "on|on|1|5|1|ids|thumb|ad|image|extra",
                                    "on|on|one|5|1|ids|thumb|ad|image", "on|on|1||1|ids|thumb|ad|image",
                                    "on|on|1|5| 1|ids|thumb|ad|image", "on|on|1|5|+1|ids|thumb|ad|image",
-                                   "on|on|1|99999999999|1|ids|thumb|ad|image", "on|on|1|5.5|1|ids|thumb|ad|image"}) {
+                                   "on|on|1|-|1|ids|thumb|ad|image", "on|on|1|5.5|1|ids|thumb|ad|image"}) {
         EXPECT_FALSE(promo::parseMainFeed(text)) << text;
+    }
+}
+
+struct NumbersCase {
+    const char* numbers;
+    int useCase, load, show;
+    bool logged;
+};
+
+TEST(PromotionFeedTest, NumbersOutsideTheirRangeGiveTheLaunchValuesWithOneLogLine) {
+    const std::vector<NumbersCase> cases = {
+        {"9|30|30", 9, 30, 30, false},
+        {"0|0|0", 0, 0, 0, false},
+        {"2147483647|5|1", 2, 5, 1, true},
+        {"1|2147483647|2147483647", 1, 5, 1, true},
+        {"-1|-5|-2147483648", 2, 5, 1, true},
+        {"10|31|31", 2, 5, 1, true},
+        {"3|99999999999999999999999|4", 3, 5, 4, true},
+    };
+    for (const NumbersCase& c : cases) {
+        testing_support::TraceRecorder trace;
+        const auto feed = promo::parseMainFeed(std::string("on|on|") + c.numbers + "|ids|thumb|ad|image");
+        ASSERT_TRUE(feed) << c.numbers;
+        EXPECT_EQ(feed->useCase, c.useCase) << c.numbers;
+        EXPECT_EQ(feed->load, c.load) << c.numbers;
+        EXPECT_EQ(feed->show, c.show) << c.numbers;
+        EXPECT_EQ(trace.matching({R"("ev":"log")", "out of range"}).size(), c.logged ? 1u : 0u) << c.numbers;
     }
 }
 
