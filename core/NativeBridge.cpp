@@ -1,5 +1,7 @@
 #include "core/NativeBridge.hpp"
 
+#include "core/BannerHeight.hpp"
+
 #include "engine/action/InstantActions.hpp"
 #include "engine/platform/Engine.hpp"
 #include "engine/platform/JavaSide.hpp"
@@ -114,7 +116,7 @@ void NativeBridge::receive(const std::string& text) {
 
 void NativeBridge::reportBanner(const std::string& height) {
     eng::KeyValueStore& store = eng::Engine::current()->store();
-    store.setInt("adData", std::atoi(height.c_str()));
+    store.setInt("adData", bannerHeightFromReport(height));
     store.setBool("scaleY", true);
     sendMessage("hideAd");
 }

@@ -1,5 +1,6 @@
 #include "core/loadBanner.hpp"
 
+#include "core/BannerHeight.hpp"
 #include "core/GameLog.hpp"
 #include "engine/platform/Engine.hpp"
 #include "engine/store/KeyValueStore.hpp"
@@ -18,10 +19,9 @@ void loadBanner::setSceneScale(eng::Node* layer) {
         return;
     }
     NativeBridge::instance().sendMessage("showAd");
-    const eng::View* view = eng::Director::current()->getOpenGLView();
-    const eng::Size window = eng::Director::current()->getWinSize();
-    const int screenHeight = static_cast<int>((view ? view->scaleY() : 1.0f) * window.height);
-    const int bannerHeight = store.getInt("adData", 0);
+    const int screenHeight = screenHeightInPixels();
+    // The stored height may not have come through a banner report.
+    const int bannerHeight = bannerHeightWithin(store.getInt("adData", 0), screenHeight);
     const float scale = screenHeight > 0 ? 1.0f - static_cast<float>(bannerHeight) / screenHeight : 1.0f;
     GAME_LOG("ad size form java %f", static_cast<double>(bannerHeight));
     GAME_LOG("device scene height %d", screenHeight);
