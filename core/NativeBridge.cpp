@@ -10,6 +10,8 @@
 #include <jansson.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -21,15 +23,22 @@ struct JsonDeleter {
 };
 using Json = std::unique_ptr<json_t, JsonDeleter>;
 
+// Whole numbers as integers (ids and pixel counts keep every digit), other numbers in the
+// shortest text that reads back as the same double.
+std::string realAsText(double value) {
+    constexpr double kExactIntegers = 9007199254740992.0;  // 2^53
+    if (std::trunc(value) == value && std::fabs(value) <= kExactIntegers)
+        return std::to_string(static_cast<long long>(value));
+    char buffer[32];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return error == std::errc() ? std::string(buffer, end) : std::string();
+}
+
 // Numbers and booleans arrive as decimal strings.
 std::string asText(json_t* value) {
     if (json_is_string(value)) return json_string_value(value);
     if (json_is_integer(value)) return std::to_string(json_integer_value(value));
-    if (json_is_real(value)) {
-        char buffer[64];
-        std::snprintf(buffer, sizeof buffer, "%g", json_real_value(value));
-        return buffer;
-    }
+    if (json_is_real(value)) return realAsText(json_real_value(value));
     if (json_is_boolean(value)) return json_is_true(value) ? "1" : "0";
     return {};
 }
@@ -90,17 +99,24 @@ void NativeBridge::listenTo(eng::JavaSide& java) {
     java.setReceiver([this](const std::string& text) { receive(text); });
 }
 
-void NativeBridge::receive(const std::string& text) {
+std::optional<BridgeMessage> NativeBridge::decode(const std::string& text) {
     json_error_t error;
     Json message(json_loads(text.c_str(), 0, &error));
     if (!message) {
         std::fprintf(stderr, "error: on line %d: %s\n", error.line, error.text);
-        return;
+        return std::nullopt;
     }
-    const std::string name = asText(json_object_get(message.get(), "calling_method_name"));
-    auto entry = std::find_if(selectors_.begin(), selectors_.end(), [&](const Entry& e) { return e.name == name; });
+    return BridgeMessage{asText(json_object_get(message.get(), "calling_method_name")),
+                         readParameters(json_object_get(message.get(), "calling_method_params"))};
+}
+
+void NativeBridge::receive(const std::string& text) {
+    const std::optional<BridgeMessage> message = decode(text);
+    if (!message) return;
+    auto entry = std::find_if(selectors_.begin(), selectors_.end(),
+                              [&](const Entry& e) { return e.name == message->name; });
     if (entry == selectors_.end()) return;
-    const BridgeParams parameters = readParameters(json_object_get(message.get(), "calling_method_params"));
+    const BridgeParams& parameters = message->parameters;
     if (const std::string* height = find(parameters, "bundleid")) {
         reportBanner(*height);
         return;

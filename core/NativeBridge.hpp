@@ -5,16 +5,23 @@
 #include "engine/scene/Node.hpp"
 
 #include <functional>
-
-namespace eng {
-class JavaSide;
-}
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+namespace eng {
+class JavaSide;
+}
+
 // Parameters are an object of strings; the order given is the order written.
 using BridgeParams = std::vector<std::pair<std::string, std::string>>;
+
+// An incoming message: its method name and its parameters as strings (both may be empty).
+struct BridgeMessage {
+    std::string name;
+    BridgeParams parameters;
+};
 
 class NativeBridge {
 public:
@@ -37,6 +44,9 @@ public:
 
     // The compact, ASCII-escaped wire text of a message.
     static std::string encode(const std::string& name, const BridgeParams& parameters);
+    // A wire text from the Java side; nothing, with the parse error on standard error, when it
+    // is not JSON.
+    static std::optional<BridgeMessage> decode(const std::string& text);
 
 private:
     NativeBridge();

@@ -63,6 +63,10 @@ INSTANTIATE_TEST_SUITE_P(
         Incoming{"numbersAndBooleans",
                  R"({"calling_method_name":"answer","calling_method_params":{"n":42,"t":true,"f":false}})",
                  "first n=42 t=1 f=0"},
+        Incoming{"largeAndFractionalNumbers",
+                 R"({"calling_method_name":"answer","calling_method_params":)"
+                 R"({"id":12345678901234567,"x":1234567.25,"whole":1e15,"tenth":0.1,"tiny":-2.5e-300}})",
+                 "first id=12345678901234567 x=1234567.25 whole=1000000000000000 tenth=0.1 tiny=-2.5e-300"},
         Incoming{"unknownName", R"({"calling_method_name":"other"})", ""},
         Incoming{"garbage", "{not json", ""}, Incoming{"notAnObject", "[1,2]", ""}),
     [](const auto& info) { return std::string(info.param.name); });
