@@ -1,33 +1,16 @@
 // Start-up: from process start until the first frame has been presented, headless and, when a
 // display is there, in a window. The run stops right after frame 0, so its whole life is an
 // upper bound of the time to the first frame.
+#include "ChildRun.hpp"
+
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
-
-double runOnce(const std::vector<std::string>& arguments) {
-    std::vector<char*> argv;
-    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t child = fork();
-    if (child == 0) {
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    const auto end = std::chrono::steady_clock::now();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1.0;
-    return std::chrono::duration<double>(end - start).count();
-}
 
 void startUp(benchmark::State& state, bool headless) {
     if (!headless && !std::getenv("DISPLAY")) {
@@ -37,14 +20,17 @@ void startUp(benchmark::State& state, bool headless) {
     const std::string data = (std::filesystem::temp_directory_path() / "pantry-startup-bench").string();
     std::vector<std::string> arguments = {PANTRY_EXECUTABLE, "--seconds", "0", "--data", data};
     if (headless) arguments.insert(arguments.begin() + 1, "--headless");
+    double peak = 0;
     for (auto _ : state) {
-        const double seconds = runOnce(arguments);
-        if (seconds < 0) {
+        const auto run = bench_support::runChild(arguments);
+        if (!run) {
             state.SkipWithError("the game did not run");
             return;
         }
-        state.SetIterationTime(seconds);
+        state.SetIterationTime(run->seconds);
+        peak = std::max(peak, run->peakMegabytes);
     }
+    state.counters["peak_MB"] = peak;
     std::filesystem::remove_all(data);
 }
 

@@ -96,6 +96,7 @@ bool Engine::runFrame() {
         draw();
         finishCaptures();
         drawOverlay();
+        renderer_->finishFrame();
     }
     return drawn;
 }

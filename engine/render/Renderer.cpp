@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.hpp"
 
 #include "engine/base/Log.hpp"
+#include "engine/render/FramesInFlight.hpp"
 #include "engine/render/ShaderProgram.hpp"
 #include "engine/render/Texture.hpp"
 
@@ -72,6 +73,7 @@ struct Renderer::GlState {
     std::shared_ptr<ShaderProgram> standard;
     std::shared_ptr<Texture> white;
     std::array<float, 16> projection{};
+    std::unique_ptr<FramesInFlight> framesInFlight;  // made with the context
 
     // What the last draw call of the frame used, so unchanged state is not set again.
     ShaderProgram* boundProgram = nullptr;
@@ -98,6 +100,7 @@ bool Renderer::init() {
         log("render", "cannot set up the standard program and picture");
         return false;
     }
+    gl_->framesInFlight = std::make_unique<FramesInFlight>();
     glGenBuffers(1, &gl_->vertexBuffer);
     glGenBuffers(1, &gl_->indexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gl_->indexBuffer);
@@ -207,6 +210,10 @@ void Renderer::drawRun(const Run& run) {
                           base + offsetof(Vertex, color));
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.count * 6), GL_UNSIGNED_SHORT, nullptr);
     ++drawCalls_;
+}
+
+void Renderer::finishFrame() {
+    if (gl_->framesInFlight) gl_->framesInFlight->frameSubmitted();
 }
 
 Texture* Renderer::whiteTexture() const { return gl_->white.get(); }

@@ -49,6 +49,9 @@ public:
     void sortAndBatch();
     // Draws what was submitted, one draw call per run.
     void endFrame();
+    // After the last command of a frame: hands it to the driver and keeps the driver from
+    // queueing more than a few frames (an offscreen surface is never swapped).
+    void finishFrame();
 
     // A 1 × 1 white picture for untextured quads (fades, colour layers).
     Texture* whiteTexture() const;
