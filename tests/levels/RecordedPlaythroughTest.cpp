@@ -1,0 +1,75 @@
+// The fixed playthroughs of the levels, compared frame for frame with their recorded traces.
+#include "levels/GamePlayScene1/GamePlayScene1.hpp"
+#include "levels/GamePlayScenePizza/GamePlayScenePizza.hpp"
+#include "support/LevelHarness.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using testing_support::LevelHarness;
+
+std::string looped(const std::string& animation) { return R"("name":")" + animation + R"(","loop":true)"; }
+std::string once(const std::string& animation) { return R"("name":")" + animation + R"(","loop":false)"; }
+
+TEST(RecordedPlaythrough, Level1FromTheIntroToThePopup) {
+    LevelHarness play(&GamePlayScene1::createScene);
+    const auto task = [&](const char* pulse, const char* button) {
+        ASSERT_TRUE(play.waitFor({looped(pulse)})) << pulse;
+        play.seconds(0.2f);
+        play.tap(button);
+        play.seconds(1.4f);
+    };
+    task("btnAni1", "btns/btn0");
+    play.tap("mobile");
+    task("btnAni2", "btns/btn1");
+    play.tap("pen");
+    ASSERT_TRUE(play.waitFor({looped("penAni2")}));
+    play.tap("pen");
+    task("btnAni3", "btns/btn2");
+    for (const char* item : {"item1", "item2", "item3", "item4"}) {
+        play.drag(item, "bag");
+        play.seconds(1.6f);
+    }
+    ASSERT_TRUE(play.waitFor({looped("btnAni4")}));
+    play.tap("perfume");
+    ASSERT_TRUE(play.waitFor({looped("btnAni5")}));
+    play.rub("btns/btn4", "headDummy", 240);
+    ASSERT_TRUE(play.waitFor({once("ToyRewardGiven")}));
+    play.seconds(3.0f);
+    play.expectRecorded("GamePlayScene1");
+}
+
+TEST(RecordedPlaythrough, Level4FromTheIntroToThePopup) {
+    LevelHarness play(&GamePlayScenePizza::createScene);
+    const auto step = [&](const char* pulse, const char* item) {
+        ASSERT_TRUE(play.waitFor({looped(pulse)})) << pulse;
+        play.seconds(0.2f);
+        play.tap(item);
+    };
+    step("knifeAni1", "knife");
+    step("knifeAni2", "knife");
+    step("knifeAni3", "knife");
+    step("floorAni", "flour");
+    step("oilAni", "oil");
+    step("saltAni", "salt");
+    step("bowlAni1", "bowl1");
+    step("spoonAni", "bowl2/spoon");
+    step("bowlAni2", "bowl2");
+    step("rollerAni", "roller");
+    step("biwlAni3", "bowl3");
+    // The oven has no pulse: the hand shows at it once the chain has ended.
+    ASSERT_TRUE(play.waitFor({once("ovenCome")}));
+    play.seconds(3.7f);
+    play.tap("oven");
+    ASSERT_TRUE(play.waitFor({R"("path":"sounds/pizza/Microwave Sounds.mp3")"}));
+    play.seconds(6.2f);
+    play.tap("oven");
+    ASSERT_TRUE(play.waitFor({once("ToyRewardGiven")}));
+    play.seconds(3.0f);
+    play.expectRecorded("GamePlayScenePizza");
+}
+
+}  // namespace

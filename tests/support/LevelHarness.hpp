@@ -1,0 +1,135 @@
+// Plays a level from its entry the way a child would, by naming what to touch ("tap knife",
+// "drag item1 to bag", "rub comb over headDummy 240 moves"), on the virtual clock, and compares
+// the trace of a fixed playthrough with a recorded one.
+#pragma once
+
+#include "menus/MenuScreens.hpp"
+#include "support/TestEngine.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+class LevelHarness {
+public:
+    using Phase = eng::Engine::TouchPhase;
+
+    using SceneFactory = std::unique_ptr<eng::Scene> (*)();
+
+    // Makes the scene once the engine exists and runs it from its first frame, with the random
+    // source as a fresh process has it.
+    explicit LevelHarness(SceneFactory makeScene) {
+        seed48(kUnseededState);
+        engine_.engine().director().replaceScene(makeScene());
+        engine_.frame();
+    }
+
+    menus_test::MenuEngine& engine() { return engine_; }
+    TraceRecorder& trace() { return trace_; }
+    eng::Scene* scene() { return engine_.runningScene(); }
+    template <class Level>
+    Level* level() {
+        return scene() && !scene()->getChildren().empty() ? dynamic_cast<Level*>(scene()->getChildren().front())
+                                                           : nullptr;
+    }
+
+    void frames(int count) { engine_.frames(count); }
+    void seconds(float s) { engine_.frames(static_cast<int>(s * 30.0f) + 1); }
+    // Runs frames until a line traced from now on holds every piece; false when none comes.
+    bool waitFor(std::initializer_list<std::string> pieces, int maxFrames = 900) {
+        const std::size_t from = trace_.lines().size();
+        for (int i = 0; i <= maxFrames; ++i) {
+            for (std::size_t line = from; line < trace_.lines().size(); ++line)
+                if (holdsAll(trace_.lines()[line], pieces)) return true;
+            if (i < maxFrames) engine_.frame();
+        }
+        return false;
+    }
+
+    // A node of the running scene by a path of names, each searched depth first below the last.
+    eng::Node* find(const std::string& path) {
+        eng::Node* node = scene();
+        std::stringstream names(path);
+        for (std::string name; node && std::getline(names, name, '/');) node = node->findDescendant(name);
+        return node;
+    }
+    // The middle of a node's box on the screen, in design points.
+    eng::Vec2 centre(const std::string& path) {
+        eng::Node* node = find(path);
+        EXPECT_NE(node, nullptr) << path;
+        return node ? menus_test::MenuEngine::centreOf(*node) : eng::Vec2{};
+    }
+
+    void tap(const std::string& path) { engine_.tap(centre(path)); }
+    void touch(Phase phase, eng::Vec2 point) {
+        engine_.touch(phase, point);
+        engine_.frame();
+    }
+    // Down on the node, N moves along the line to the target's middle, one a frame, up there.
+    void drag(const std::string& from, const std::string& to, int moves = 8) { drag(from, centre(to), moves); }
+    void drag(const std::string& from, eng::Vec2 to, int moves = 8) {
+        const eng::Vec2 a = centre(from);
+        touch(Phase::Began, a);
+        for (int i = 1; i <= moves; ++i) touch(Phase::Moved, a + (to - a) * (static_cast<float>(i) / moves));
+        touch(Phase::Ended, to);
+    }
+    // Finger down on what picks the tool up, then N moves to and fro across the area, then up.
+    void rub(const std::string& press, const std::string& over, int moves, float reach = 30.0f) {
+        touch(Phase::Began, centre(press));
+        const eng::Vec2 area = centre(over);
+        for (int i = 0; i < moves; ++i) touch(Phase::Moved, area + eng::Vec2{i % 2 ? reach : -reach, 0.0f});
+        touch(Phase::Ended, area);
+    }
+
+    // The trace since the start, compared line by line with the recording of that name;
+    // PANTRY_RECORD_TRACES=1 writes the recording instead (scripts/record-traces).
+    void expectRecorded(const std::string& name) {
+        const std::string path = std::string(PANTRY_SOURCE_DIR) + "/tests/levels/traces/" + name + ".trace";
+        const std::vector<std::string> lines = comparableLines();
+        if (const char* record = std::getenv("PANTRY_RECORD_TRACES"); record && std::string(record) == "1") {
+            std::ofstream out(path, std::ios::trunc);
+            for (const std::string& line : lines) out << line << '\n';
+            return;
+        }
+        std::ifstream in(path);
+        ASSERT_TRUE(in) << "no recording " << path << "; make it with scripts/record-traces";
+        std::vector<std::string> recorded;
+        for (std::string line; std::getline(in, line);) recorded.push_back(line);
+        for (std::size_t i = 0; i < std::min(lines.size(), recorded.size()); ++i)
+            ASSERT_EQ(lines[i], recorded[i]) << "first difference at line " << i + 1 << " of " << path;
+        ASSERT_EQ(lines.size(), recorded.size()) << path;
+    }
+
+private:
+    // The state lrand48 starts from when nothing seeded it.
+    static inline unsigned short kUnseededState[3] = {0x330E, 0xABCD, 0x1234};
+
+    static bool holdsAll(const std::string& line, std::initializer_list<std::string> pieces) {
+        for (const std::string& piece : pieces)
+            if (line.find(piece) == std::string::npos) return false;
+        return true;
+    }
+    // The data folder differs from run to run.
+    std::vector<std::string> comparableLines() {
+        const std::string data = engine_.data().str();
+        std::vector<std::string> lines;
+        for (std::string line : trace_.lines()) {
+            for (std::size_t at = line.find(data); at != std::string::npos; at = line.find(data, at))
+                line.replace(at, data.size(), "<data>");
+            lines.push_back(line);
+        }
+        return lines;
+    }
+
+    TraceRecorder trace_;
+    menus_test::MenuEngine engine_;
+};
+
+}  // namespace testing_support
