@@ -1,5 +1,7 @@
 #include "app/AppDelegate.hpp"
 
+#include "app/GameRoutes.hpp"
+
 #include "core/NativeBridge.hpp"
 #include "engine/platform/Engine.hpp"
 #include "engine/store/KeyValueStore.hpp"
@@ -28,6 +30,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director.setAnimationInterval(1.0 / 30.0);
     director.getOpenGLView()->setDesignResolutionSize(960, 640, eng::ResolutionPolicy::ExactFit);
     for (const char* path : kSearchPaths) engine.files().addSearchPath(path);
+    installGameRoutes();
     NativeBridge::instance().listenTo(engine.java());
     auto scene = Policy::createScene();
     engine.store().setBool("isAdLoaded", false);

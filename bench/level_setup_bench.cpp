@@ -10,7 +10,7 @@
 #include "engine/render/Texture.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "engine/store/KeyValueStore.hpp"
-#include "levels/LevelScenes.hpp"
+#include "app/LevelScenes.hpp"
 #include "support/OffscreenGl.hpp"
 #include "support/TempFolder.hpp"
 

@@ -1,6 +1,7 @@
 #include "core/GamePlayLevel.hpp"
 
 #include "core/PhotoFile.hpp"
+#include "core/Routes.hpp"
 #include "core/ScreenListeners.hpp"
 #include "engine/action/DelayTime.hpp"
 #include "engine/action/Ease.hpp"
@@ -8,19 +9,19 @@
 #include "engine/action/InstantActions.hpp"
 #include "engine/action/MoveActions.hpp"
 #include "engine/action/ScaleActions.hpp"
-#include "engine/action/Sequence.hpp"
 #include "engine/action/Spawn.hpp"
+#include "engine/base/Random.hpp"
+#include "engine/editor/SceneReader.hpp"
+#include "engine/editor/Timeline.hpp"
 #include "engine/input/EventDispatcher.hpp"
+#include "engine/input/Touch.hpp"
 #include "engine/particles/ParticleSystem.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/platform/Engine.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "engine/store/KeyValueStore.hpp"
-#include "menus/GamePlaySceneSelection.hpp"
-#include "menus/GamePlaySceneSnapShot.hpp"
-#include "menus/LevelUp.hpp"
-#include "promo/exitMenu.hpp"
 
+#include <algorithm>
 #include <initializer_list>
 
 using namespace eng;
@@ -28,8 +29,10 @@ using namespace eng;
 namespace {
 
 constexpr const char* kSelectionSound = "sounds/selection.mp3";
+constexpr const char* kCompletionSound = "sounds/completion.mp3";
 constexpr float kEdgeBorderWidth = 3.0f;
 constexpr float kSnapshotFadeSeconds = 0.8f;
+constexpr Vec2 kScreenMiddle{480, 320};
 
 void setNodesVisible(std::initializer_list<Node*> nodes, bool visible) {
     for (Node* node : nodes)
@@ -38,7 +41,59 @@ void setNodesVisible(std::initializer_list<Node*> nodes, bool visible) {
 
 }  // namespace
 
+namespace nodes {
+
+void play(Timeline* timeline, const char* animation, bool loop) {
+    if (timeline) timeline->play(animation, loop);
+}
+void pauseAt(Timeline* timeline, int frame) {
+    if (timeline) timeline->gotoFrameAndPause(frame);
+}
+void restart(ParticleSystem* particles) {
+    if (particles) particles->resetSystem();
+}
+void stop(ParticleSystem* particles) {
+    if (particles) particles->stopSystem();
+}
+void show(Node* node, bool visible) {
+    if (node) node->setVisible(visible);
+}
+
+}  // namespace nodes
+
+GamePlayLevel::GamePlayLevel(LevelPlan plan) : plan_(std::move(plan)) { setScreenName(plan_.screenName); }
+
 GamePlayLevel::~GamePlayLevel() = default;
+
+// --- set-up -----------------------------------------------------------------------------------
+
+bool GamePlayLevel::init(PhysicsWorld* world) {
+    if (!beginSetUp()) return false;
+    setPhyWorld(world);
+    addLevelListeners();
+    addBlackStrip(*this);
+    if (plan_.interstitial == LevelPlan::Interstitial::InSetUp) loadInterAd(this, nullptr);
+    if (plan_.explosion) pendingExplosion_ = ParticleSystem::create(plan_.explosion->file);
+    if (plan_.touchSparkle) pendingTouchSparkle_ = ParticleSystem::create(plan_.touchSparkle->file);
+    explosion = pendingExplosion_.get();
+    touchSparkle = pendingTouchSparkle_.get();
+    for (const LevelPlan::SceneFile& file : plan_.sceneFiles) {
+        auto root = SceneReader::createNode(file.file);
+        sceneRoots_.push_back(root.get());
+        if (root) pendingScenes_.emplace_back(std::move(root), file.zOrder);
+    }
+    LoadButton();
+    setUpLevel();
+    if (plan_.handPointer) pendingHandPointer_ = Sprite::create("hand-XS.png");
+    handPointer = pendingHandPointer_.get();
+    return true;
+}
+
+bool GamePlayLevel::beginSetUp() {
+    if (!Layer::init()) return false;
+    Engine::current()->textures().removeAllTextures();
+    return true;
+}
 
 void GamePlayLevel::setPhyWorld(PhysicsWorld* world) {
     physicsWorld = world;
@@ -48,26 +103,6 @@ void GamePlayLevel::setPhyWorld(PhysicsWorld* world) {
     edge->setPosition(origin.x + visible.width / 2, origin.y + visible.height / 2);
     edge->setPhysicsBody(PhysicsBody::createEdgeBox(visible, kDefaultPhysicsMaterial, kEdgeBorderWidth));
     addChild(std::move(edge), 0);
-}
-
-void GamePlayLevel::onTouchMoved(Touch&) {}
-
-void GamePlayLevel::onTouchEnded(Touch&) {}
-
-void GamePlayLevel::onTouchCancelled(Touch& touch) { onTouchEnded(touch); }
-
-bool GamePlayLevel::onContactBegin(PhysicsContact&) { return false; }
-
-bool GamePlayLevel::onContactPreSolve(PhysicsContact&) { return false; }
-
-void GamePlayLevel::onContactPostSolve(PhysicsContact&) {}
-
-void GamePlayLevel::onAcceleration(const Acceleration&) {}
-
-bool GamePlayLevel::beginSetUp() {
-    if (!Layer::init()) return false;
-    Engine::current()->textures().removeAllTextures();
-    return true;
 }
 
 void GamePlayLevel::addLevelListeners() {
@@ -80,6 +115,15 @@ void GamePlayLevel::addLevelListeners() {
     addTouchListener(*this);
 }
 
+void GamePlayLevel::LoadButton() {
+    homeButton = addSprite("home.png", plan_.home.position, plan_.home.zOrder);
+    addSoundButton(plan_.soundButton, this);
+    if (plan_.next) nextButton = addSprite("next.png", plan_.next->position, plan_.next->zOrder);
+    if (plan_.camera) cameraButton = addSprite("camera.png", plan_.camera->position, plan_.camera->zOrder, false);
+    photoFrame = addSprite("frame.png", plan_.photoFrame.position, plan_.photoFrame.zOrder, false);
+    if (plan_.interstitial == LevelPlan::Interstitial::InLoadButton) loadInterAd(this, nullptr);
+}
+
 Sprite* GamePlayLevel::addSprite(const std::string& file, Vec2 position, int zOrder, bool visible) {
     auto sprite = Sprite::create(file);
     sprite->setPosition(position);
@@ -88,16 +132,196 @@ Sprite* GamePlayLevel::addSprite(const std::string& file, Vec2 position, int zOr
 }
 
 void GamePlayLevel::addExitDialog(int zOrder, std::optional<float> globalZOrder) {
-    auto dialog = exitMenu::createExitMenu(nullptr, this);
-    if (!dialog) return;
-    if (globalZOrder) dialog->setGlobalZOrder(*globalZOrder);
-    exitDialog = add(std::move(dialog), zOrder);
+    exitDialog = routes::addExitDialog(*this, zOrder, globalZOrder);
 }
+
+Node* GamePlayLevel::sceneRoot(const char* file) const {
+    for (std::size_t i = 0; i < plan_.sceneFiles.size(); ++i)
+        if (std::string_view(plan_.sceneFiles[i].file) == file) return sceneRoots_[i];
+    return nullptr;
+}
+
+Timeline* GamePlayLevel::attachTimeline(Node* node, const char* file) {
+    auto timeline = node ? SceneReader::createTimeline(file) : nullptr;
+    return timeline ? node->runAction(std::move(timeline)) : nullptr;
+}
+
+// --- entry ------------------------------------------------------------------------------------
+
+void GamePlayLevel::onEnter() {
+    loadAd::onEnter();
+    if (plan_.interstitial == LevelPlan::Interstitial::OnEntry) loadInterAd(this, nullptr);
+    addPlannedNodes();
+    if (plan_.exitDialog) addExitDialog(plan_.exitDialog->zOrder, plan_.exitDialog->globalZOrder);
+}
+
+void GamePlayLevel::addPlannedNodes() {
+    for (auto& [root, zOrder] : pendingScenes_) addChild(std::move(root), zOrder);
+    pendingScenes_.clear();
+    for (auto [pending, particles] : {std::pair{&pendingExplosion_, plan_.explosion},
+                                      std::pair{&pendingTouchSparkle_, plan_.touchSparkle}}) {
+        if (!*pending) continue;
+        (*pending)->setPosition(kScreenMiddle);
+        add(std::move(*pending), particles->zOrder)->stopSystem();
+    }
+    if (pendingHandPointer_) {
+        shakeNodeEase(handPointer, 0, -5, 0.5f);
+        handPointer->setVisible(false);
+        add(std::move(pendingHandPointer_), plan_.handPointer->zOrder);
+    }
+}
+
+// --- touches ----------------------------------------------------------------------------------
 
 Vec2 GamePlayLevel::levelPoint(const Touch& touch) const { return convertToNodeSpace(touch.getLocation()); }
 
-void GamePlayLevel::goHome(int handPointerPosition) {
-    leave(&GamePlaySceneSelection::createScene, handPointerPosition);
+bool GamePlayLevel::onTouchBegan(Touch& touch) {
+    if (!isSceneTouchEnable() || busy) return false;
+    const Vec2 point = levelPoint(touch);
+    if (hits(homeButton, point)) goHome(plan_.handPointerPosition);
+    if (hits(nextButton, point)) goNextOfPlan();
+    if (touchSparkle) {
+        touchSparkle->setPosition(point);
+        touchSparkle->resetSystem();
+    }
+    if (cameraButton && cameraButton->isVisible() && hits(cameraButton, point)) capturePhoto();
+    tapSteps_.touch(touch.getLocation(), [this](const char* path) { playEffect(path, false); });
+    pickUpPiece(touch.getLocation());
+    return true;
+}
+
+bool GamePlayLevel::pickUpPiece(Vec2 worldPoint) {
+    for (DragToTarget* drag : drags_)
+        if (drag->canPickUp(worldPoint)) {
+            playEffect(kSelectionSound, false);
+            drag->pickUp();
+            return true;
+        }
+    for (RubToClean* rub : rubs_)
+        if (rub->canPickUp(worldPoint)) {
+            playEffect(kSelectionSound, false);
+            rub->pickUp();
+            return true;
+        }
+    return false;
+}
+
+void GamePlayLevel::onTouchMoved(Touch& touch) {
+    if (touchSparkle) touchSparkle->setPosition(levelPoint(touch));
+    for (DragToTarget* drag : drags_) drag->move(touch.getLocation());
+    for (RubToClean* rub : rubs_) rub->move(touch.getLocation());
+    // The finger's trail stays off while it carries something.
+    if (isCarrying()) nodes::stop(touchSparkle);
+}
+
+bool GamePlayLevel::isCarrying() const {
+    return std::any_of(drags_.begin(), drags_.end(), [](const DragToTarget* d) { return d->isHeld(); }) ||
+           std::any_of(rubs_.begin(), rubs_.end(), [](const RubToClean* r) { return r->isHeld(); });
+}
+
+void GamePlayLevel::onTouchEnded(Touch&) {
+    nodes::stop(touchSparkle);
+    for (DragToTarget* drag : drags_) drag->release();
+    for (RubToClean* rub : rubs_) rub->release();
+}
+
+void GamePlayLevel::onTouchCancelled(Touch& touch) { onTouchEnded(touch); }
+
+bool GamePlayLevel::onContactBegin(PhysicsContact&) { return false; }
+
+bool GamePlayLevel::onContactPreSolve(PhysicsContact&) { return false; }
+
+void GamePlayLevel::onContactPostSolve(PhysicsContact&) {}
+
+void GamePlayLevel::onAcceleration(const Acceleration&) {}
+
+// --- step chains ------------------------------------------------------------------------------
+
+GamePlayLevel::Part GamePlayLevel::wait(float seconds) { return DelayTime::create(seconds); }
+
+GamePlayLevel::Part GamePlayLevel::call(std::function<void()> callback) {
+    return CallFunc::create(std::move(callback));
+}
+
+GamePlayLevel::Part GamePlayLevel::sound(const char* path, bool loop) {
+    return call([this, path, loop] { playEffect(path, loop); });
+}
+
+GamePlayLevel::Part GamePlayLevel::stopSounds() {
+    return call([this] { stopAllEffect(); });
+}
+
+GamePlayLevel::Part GamePlayLevel::play(Timeline* timeline, const char* animation, bool loop) {
+    return call([timeline, animation, loop] { nodes::play(timeline, animation, loop); });
+}
+
+GamePlayLevel::Part GamePlayLevel::pauseAt(Timeline* timeline, int frame) {
+    return call([timeline, frame] { nodes::pauseAt(timeline, frame); });
+}
+
+GamePlayLevel::Part GamePlayLevel::burst(ParticleSystem* particles) {
+    return call([particles] { nodes::restart(particles); });
+}
+
+GamePlayLevel::Part GamePlayLevel::reward() {
+    return call([this] {
+        nodes::restart(explosion);
+        playEffect(kCompletionSound, false);
+    });
+}
+
+GamePlayLevel::Part GamePlayLevel::randomExpression() {
+    return call([this] { playEffect("sounds/expressions/" + std::to_string(random48() % 9) + ".mp3", false); });
+}
+
+GamePlayLevel::Part GamePlayLevel::arm(bool& ready, Timeline* pulseTimeline, const char* pulse) {
+    return call([&ready, pulseTimeline, pulse] {
+        if (pulse) nodes::play(pulseTimeline, pulse, true);
+        ready = true;
+    });
+}
+
+GamePlayLevel::Part GamePlayLevel::arm(DragToTarget& drag, Timeline* pulseTimeline, const char* pulse) {
+    return call([&drag, pulseTimeline, pulse] {
+        if (pulse) nodes::play(pulseTimeline, pulse, true);
+        drag.arm();
+    });
+}
+
+GamePlayLevel::Part GamePlayLevel::arm(RubToClean& rub, Timeline* pulseTimeline, const char* pulse) {
+    return call([&rub, pulseTimeline, pulse] {
+        if (pulse) nodes::play(pulseTimeline, pulse, true);
+        rub.arm();
+    });
+}
+
+GamePlayLevel::Part GamePlayLevel::showHand(Vec2 position) {
+    return call([this, position] {
+        if (!handPointer) return;
+        handPointer->setPosition(position);
+        handPointer->setVisible(true);
+    });
+}
+
+GamePlayLevel::Part GamePlayLevel::hideHand() {
+    return call([this] { nodes::show(handPointer, false); });
+}
+
+GamePlayLevel::Part GamePlayLevel::complete() {
+    return call([this] { levelComplete(plan_.levelNumber); });
+}
+
+// --- leaving ----------------------------------------------------------------------------------
+
+void GamePlayLevel::goHome(int handPointerPosition) { leave(&routes::levelSelection, handPointerPosition); }
+
+void GamePlayLevel::goNextOfPlan() {
+    const int nextLevel = plan_.levelNumber + 1;
+    SceneFactory next = [nextLevel] { return routes::level(nextLevel); };
+    if (plan_.nextLeaves == LevelPlan::NextLeaves::StoppingActions)
+        goNextStoppingActions(next);
+    else
+        goNext(next);
 }
 
 void GamePlayLevel::goNext(SceneFactory level) {
@@ -110,7 +334,7 @@ void GamePlayLevel::goNext(SceneFactory level) {
 
 void GamePlayLevel::goNextStoppingActions(SceneFactory level) { leave(level, std::nullopt); }
 
-void GamePlayLevel::leave(SceneFactory next, std::optional<int> handPointerPosition) {
+void GamePlayLevel::leave(const SceneFactory& next, std::optional<int> handPointerPosition) {
     disableSceneTouch();
     stopAllActions();
     stopAllEffect();
@@ -130,8 +354,10 @@ void GamePlayLevel::levelComplete(int levelNumber) {
     if (homeButton) homeButton->setScale(0.0f);
     if (nextButton) nextButton->setScale(0.0f);
     hideSoundBtn();
-    if (auto popup = LevelUp::createLevelUp(nullptr, this, levelNumber)) add(std::move(popup), 20)->showLevel();
+    routes::openLevelComplete(*this, levelNumber);
 }
+
+// --- photo ------------------------------------------------------------------------------------
 
 void GamePlayLevel::capturePhoto() {
     if (cameraButton) cameraButton->stopAllActions();
@@ -171,7 +397,7 @@ void GamePlayLevel::showPhotoPreview(const std::string& path) {
     auto picture = Sprite::create(path);
     const Size pictureSize = picture->getContentSize();
     if (pictureSize.width <= 0.0f || pictureSize.height <= 0.0f) return;
-    picture->setPosition(480.0f, 320.0f);
+    picture->setPosition(kScreenMiddle);
     Sprite* preview = add(std::move(picture), 5);
     const Size window = Director::current()->getWinSize();
     preview->setScale(window.width / pictureSize.width * 0.5f, window.height / pictureSize.height * 0.5f);
@@ -187,5 +413,5 @@ void GamePlayLevel::showPhotoPreview(const std::string& path) {
 
 void GamePlayLevel::openSnapshot() {
     if (cameraButton) setNodesVisible({cameraButton, cameraButton->getParent()}, false);
-    Director::current()->replaceSceneWithFade(GamePlaySceneSnapShot::createScene(), kSnapshotFadeSeconds);
+    Director::current()->replaceSceneWithFade(routes::snapshot(), kSnapshotFadeSeconds);
 }

@@ -1,41 +1,54 @@
-// What the ten gameplay levels share: creation in a scene with a physics world, the listeners, the
-// black strip, the exit dialog, home and next, the level end and the photo capture. Each level
-// calls these steps in the order and with the values of its own design.
+// The level frame every gameplay level is written on. A level states its plan (scene files,
+// buttons, particles, exit dialog), its steps as a table of taps and its drag and rub pieces; the
+// frame builds and shows them, runs the shared head of every touch, and offers the small
+// vocabulary step chains are written in. Chains run as actions of the level, so they stop when
+// the level is left and never outlive it.
 #pragma once
 
 #include "core/BlackStrip.hpp"
+#include "core/DragToTarget.hpp"
 #include "core/HitTest.hpp"
+#include "core/LevelPlan.hpp"
+#include "core/RubToClean.hpp"
 #include "core/ScreenFactory.hpp"
+#include "core/TapSteps.hpp"
 #include "core/loadAd.hpp"
+#include "engine/action/Sequence.hpp"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace eng {
+class FiniteTimeAction;
 class ParticleSystem;
 class PhysicsContact;
 class PhysicsWorld;
 class Sprite;
+class Timeline;
 class Touch;
 struct Acceleration;
 }
-class exitMenu;
 
 class GamePlayLevel : public loadAd {
 public:
     // How a button names the scene it goes to; called only once the input listeners are gone.
-    using SceneFactory = std::unique_ptr<eng::Scene> (*)();
+    using SceneFactory = std::function<std::unique_ptr<eng::Scene>()>;
 
+    explicit GamePlayLevel(LevelPlan plan = {});
     ~GamePlayLevel() override;
 
     using eng::Layer::init;
-    // The level's set-up, given the world of the scene that holds it.
-    virtual bool init(eng::PhysicsWorld* world) = 0;
+    // The shared set-up of the plan around the level's own setUpLevel().
+    virtual bool init(eng::PhysicsWorld* world);
+    void onEnter() override;
 
     void setPhyWorld(eng::PhysicsWorld* world);
 
-    virtual bool onTouchBegan(eng::Touch& touch) = 0;
+    // Home, next, the finger's sparkle and the camera, then the tap steps, the drags and the rubs.
+    virtual bool onTouchBegan(eng::Touch& touch);
     virtual void onTouchMoved(eng::Touch& touch);
     virtual void onTouchEnded(eng::Touch& touch);
     // Always exactly what touch up does.
@@ -51,16 +64,20 @@ public:
     virtual void onScreenShot(bool succeeded, const std::string& path);
 
     eng::PhysicsWorld* physicsWorld = nullptr;  // not owned: the world of the scene holding the level
-    exitMenu* exitDialog = nullptr;              // a child once the level is visible; none in level 3
-    eng::Sprite* homeButton = nullptr;           // the rest are children of the level, where it has them
-    eng::Sprite* nextButton = nullptr;           // none in level 10
-    eng::Sprite* cameraButton = nullptr;         // levels 1, 3, 4, 5, 8 and 10
+    eng::Node* exitDialog = nullptr;            // a child once the level is visible; none in level 3
+    eng::Sprite* homeButton = nullptr;          // the rest are children of the level, where it has them
+    eng::Sprite* nextButton = nullptr;          // none in level 10
+    eng::Sprite* cameraButton = nullptr;        // levels 1, 3, 4, 5, 8 and 10
     eng::Sprite* photoFrame = nullptr;
     eng::Node* handPointer = nullptr;
     eng::ParticleSystem* touchSparkle = nullptr;
     eng::ParticleSystem* explosion = nullptr;
+    // Levels with a busy lock refuse every touch while it is set, home and next included.
+    bool busy = false;
 
 protected:
+    using Part = std::unique_ptr<eng::FiniteTimeAction>;
+
     // The scene with a physics world that holds a new level (or nothing when its set-up failed).
     template <class Level>
     static std::unique_ptr<eng::Scene> sceneWithLevel() {
@@ -74,15 +91,53 @@ protected:
     }
 
     // --- set-up -------------------------------------------------------------------------
+    // The level's own content, once the plan's nodes exist: lookups, timelines, its steps.
+    virtual void setUpLevel() {}
     // The engine layer, then an empty texture cache; false when the layer fails.
     bool beginSetUp();
     // The contact, acceleration (with the accelerometer on) and single-touch listeners.
     void addLevelListeners();
+    // The plan's buttons: home, sound, next, the hidden camera and the photo frame.
+    void LoadButton();
     eng::Sprite* addSprite(const std::string& file, eng::Vec2 position, int zOrder, bool visible = true);
     void addExitDialog(int zOrder, std::optional<float> globalZOrder = std::nullopt);
+    // The root of one of the plan's scene files (null when it failed to load).
+    eng::Node* sceneRoot(const char* file) const;
+    // A timeline of the file, run on the node; null when either is missing.
+    static eng::Timeline* attachTimeline(eng::Node* node, const char* file);
+    void setTapSteps(std::vector<TapStep> steps) { tapSteps_.set(std::move(steps)); }
+    // The pieces live in the level; the frame hands them the touches.
+    void addDrag(DragToTarget& drag) { drags_.push_back(&drag); }
+    void addRub(RubToClean& rub) { rubs_.push_back(&rub); }
 
     // --- touches ------------------------------------------------------------------------
     eng::Vec2 levelPoint(const eng::Touch& touch) const;
+
+    // --- step chains --------------------------------------------------------------------
+    template <class... Parts>
+    void runChain(Parts... parts) {
+        runAction(eng::sequence(std::move(parts)...));
+    }
+    static Part wait(float seconds);
+    static Part call(std::function<void()> callback);
+    Part sound(const char* path, bool loop = false);
+    Part loopSound(const char* path) { return sound(path, true); }
+    Part stopSounds();
+    static Part play(eng::Timeline* timeline, const char* animation, bool loop = false);
+    static Part loop(eng::Timeline* timeline, const char* animation) { return play(timeline, animation, true); }
+    static Part pauseAt(eng::Timeline* timeline, int frame);
+    static Part burst(eng::ParticleSystem* particles);
+    // The step's reward: the burst and the completion sound.
+    Part reward();
+    Part randomExpression();
+    // The next step's flag on, after its pulse (if any) starts.
+    static Part arm(bool& ready, eng::Timeline* pulseTimeline = nullptr, const char* pulse = nullptr);
+    static Part arm(DragToTarget& drag, eng::Timeline* pulseTimeline = nullptr, const char* pulse = nullptr);
+    static Part arm(RubToClean& rub, eng::Timeline* pulseTimeline = nullptr, const char* pulse = nullptr);
+    Part showHand(eng::Vec2 position);
+    Part hideHand();
+    // The level end of the plan's level number.
+    Part complete();
 
     // --- leaving ------------------------------------------------------------------------
     // Touch off, the level's actions and effects stopped, the selection sound, the position
@@ -108,6 +163,32 @@ protected:
     // Level 10: the snapshot scene shows the picture.
     void openSnapshot();
 
+    const LevelPlan& plan() const { return plan_; }
+
 private:
-    void leave(SceneFactory next, std::optional<int> handPointerPosition);
+    void leave(const SceneFactory& next, std::optional<int> handPointerPosition);
+    void goNextOfPlan();
+    bool pickUpPiece(eng::Vec2 worldPoint);
+    bool isCarrying() const;
+    void addPlannedNodes();
+
+    LevelPlan plan_;
+    TapSteps tapSteps_;
+    std::vector<DragToTarget*> drags_;  // not owned: members of the level
+    std::vector<RubToClean*> rubs_;
+    // Made in the set-up, put on screen when the level becomes visible.
+    std::vector<std::pair<std::unique_ptr<eng::Node>, int>> pendingScenes_;
+    std::vector<eng::Node*> sceneRoots_;
+    std::unique_ptr<eng::ParticleSystem> pendingExplosion_;
+    std::unique_ptr<eng::ParticleSystem> pendingTouchSparkle_;
+    std::unique_ptr<eng::Sprite> pendingHandPointer_;
 };
+
+// Null-safe moves on looked-up nodes, for hooks and set-up (chains use the parts above).
+namespace nodes {
+void play(eng::Timeline* timeline, const char* animation, bool loop = false);
+void pauseAt(eng::Timeline* timeline, int frame);
+void restart(eng::ParticleSystem* particles);
+void stop(eng::ParticleSystem* particles);
+void show(eng::Node* node, bool visible);
+}

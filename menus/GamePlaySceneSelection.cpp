@@ -10,7 +10,7 @@
 #include "engine/platform/Engine.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "engine/store/KeyValueStore.hpp"
-#include "levels/LevelScenes.hpp"
+#include "core/Routes.hpp"
 #include "menus/MainMenu.hpp"
 #include "promo/exitMenu.hpp"
 
@@ -154,5 +154,5 @@ void GamePlaySceneSelection::goToMainMenu() {
 void GamePlaySceneSelection::openLevel(int levelNumber) {
     playEffect(kSelectionSound, false);
     Engine::current()->events().removeAllListeners();
-    runScene(createLevelScene(levelNumber));
+    runScene(routes::level(levelNumber));
 }

@@ -6,7 +6,7 @@
 #include "engine/scene/Menu.hpp"
 #include "engine/scene/MenuItem.hpp"
 #include "engine/scene/Sprite.hpp"
-#include "levels/GamePlaySceneEating/GamePlaySceneEating.hpp"
+#include "core/Routes.hpp"
 #include "menus/MainMenu.hpp"
 #include "promo/exitMenu.hpp"
 
@@ -65,6 +65,6 @@ void GamePlaySceneSnapShot::eventHandler(MenuItem* sender) {
     } else if (sender == replayItem) {
         replayItem->setEnabled(false);
         Engine::current()->events().removeAllListeners();
-        runScene(GamePlaySceneEating::createScene());
+        runScene(routes::level(10));
     }
 }

@@ -12,7 +12,7 @@
 #include "engine/scene/Menu.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "engine/store/KeyValueStore.hpp"
-#include "levels/LevelScenes.hpp"
+#include "core/Routes.hpp"
 #include "menus/GamePlaySceneSelection.hpp"
 
 using namespace eng;
@@ -124,5 +124,5 @@ void LevelUp::musicAfterLevelNine(int handPointerPosition) {
 
 void LevelUp::runSceneNumber(unsigned level) {
     if (level > 10) return;
-    if (auto scene = createLevelScene(static_cast<int>(level))) runScene(std::move(scene));
+    if (auto scene = routes::level(static_cast<int>(level))) runScene(std::move(scene));
 }

@@ -1,17 +1,15 @@
 #include "levels/GamePlaySceneCleaning/GamePlaySceneCleaning.hpp"
 
-#include "levels/GamePlaySceneDishWashing/GamePlaySceneDishWashing.hpp"
-
 GamePlaySceneCleaning::GamePlaySceneCleaning()
     : PlaceholderLevel({.screenName = "GamePlaySceneCleaning",
+          .levelNumber = 8,
           .handPointerPosition = 8,
-          .homePosition = {250, 550},
-          .soundPosition = {320, 550},
-          .nextPosition = eng::Vec2{390, 550},
-          .nextLevel = &GamePlaySceneDishWashing::createScene,
-          .exitDialogZOrder = 30,
-          .exitDialogGlobalZOrder = 10.0f,
-          .interstitialOnEnter = true}) {}
+          .interstitial = LevelPlan::Interstitial::OnEntry,
+          .home = {{250, 550}, 1},
+          .soundButton = {320, 550},
+          .next = LevelPlan::Spot{{390, 550}, 1},
+          .nextLeaves = LevelPlan::NextLeaves::KeepingActions,
+          .exitDialog = LevelPlan::ExitDialog{30, 10.0f}}) {}
 
 std::unique_ptr<eng::Scene> GamePlaySceneCleaning::createScene() { return sceneWithLevel<GamePlaySceneCleaning>(); }
 

@@ -1,15 +1,15 @@
 #include "levels/GamePlaySceneDishWashing/GamePlaySceneDishWashing.hpp"
 
-#include "levels/GamePlaySceneEating/GamePlaySceneEating.hpp"
-
 GamePlaySceneDishWashing::GamePlaySceneDishWashing()
     : PlaceholderLevel({.screenName = "GamePlaySceneDishWashing",
+          .levelNumber = 9,
           .handPointerPosition = 9,
-          .homePosition = {780, 550},
-          .soundPosition = {850, 550},
-          .nextPosition = eng::Vec2{920, 550},
-          .nextLevel = &GamePlaySceneEating::createScene,
-          .exitDialogZOrder = 100}) {}
+          .interstitial = LevelPlan::Interstitial::InLoadButton,
+          .home = {{780, 550}, 1},
+          .soundButton = {850, 550},
+          .next = LevelPlan::Spot{{920, 550}, 1},
+          .nextLeaves = LevelPlan::NextLeaves::KeepingActions,
+          .exitDialog = LevelPlan::ExitDialog{100, std::nullopt}}) {}
 
 std::unique_ptr<eng::Scene> GamePlaySceneDishWashing::createScene() {
     return sceneWithLevel<GamePlaySceneDishWashing>();

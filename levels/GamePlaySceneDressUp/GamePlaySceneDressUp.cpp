@@ -1,15 +1,15 @@
 #include "levels/GamePlaySceneDressUp/GamePlaySceneDressUp.hpp"
 
-#include "levels/GamePlayScenePizza/GamePlayScenePizza.hpp"
-
 GamePlaySceneDressUp::GamePlaySceneDressUp()
     : PlaceholderLevel({.screenName = "GamePlaySceneDressUp",
+          .levelNumber = 3,
           .handPointerPosition = 3,
-          .homePosition = {700, 55},
-          .soundPosition = {770, 55},
-          .nextPosition = eng::Vec2{910, 55},
-          .nextLevel = &GamePlayScenePizza::createScene,
-          .interstitialOnEnter = true}) {}
+          .interstitial = LevelPlan::Interstitial::OnEntry,
+          .home = {{700, 55}, 1},
+          .soundButton = {770, 55},
+          .next = LevelPlan::Spot{{910, 55}, 1},
+          .nextLeaves = LevelPlan::NextLeaves::KeepingActions,
+          .exitDialog = std::nullopt}) {}
 
 std::unique_ptr<eng::Scene> GamePlaySceneDressUp::createScene() { return sceneWithLevel<GamePlaySceneDressUp>(); }
 

@@ -2,12 +2,13 @@
 
 GamePlaySceneEating::GamePlaySceneEating()
     : PlaceholderLevel({.screenName = "GamePlaySceneEating",
+          .levelNumber = 10,
           .handPointerPosition = 0,
-          .homePosition = {40, 550},
-          .soundPosition = {110, 550},
-          .exitDialogZOrder = 30,
-          .exitDialogGlobalZOrder = 10.0f,
-          .interstitialOnEnter = true}) {}
+          .interstitial = LevelPlan::Interstitial::OnEntry,
+          .home = {{40, 550}, 1},
+          .soundButton = {110, 550},
+          .nextLeaves = LevelPlan::NextLeaves::KeepingActions,
+          .exitDialog = LevelPlan::ExitDialog{30, 10.0f}}) {}
 
 std::unique_ptr<eng::Scene> GamePlaySceneEating::createScene() { return sceneWithLevel<GamePlaySceneEating>(); }
 

@@ -1,15 +1,15 @@
 #include "levels/GamePlaySceneJuiceMaking/GamePlaySceneJuiceMaking.hpp"
 
-#include "levels/GamePlaySceneCleaning/GamePlaySceneCleaning.hpp"
-
 GamePlaySceneJuiceMaking::GamePlaySceneJuiceMaking()
     : PlaceholderLevel({.screenName = "GamePlaySceneJuiceMaking",
+          .levelNumber = 7,
           .handPointerPosition = 7,
-          .homePosition = {900, 550},
-          .soundPosition = {900, 480},
-          .nextPosition = eng::Vec2{900, 410},
-          .nextLevel = &GamePlaySceneCleaning::createScene,
-          .exitDialogZOrder = 100}) {}
+          .interstitial = LevelPlan::Interstitial::InLoadButton,
+          .home = {{900, 550}, 1},
+          .soundButton = {900, 480},
+          .next = LevelPlan::Spot{{900, 410}, 1},
+          .nextLeaves = LevelPlan::NextLeaves::KeepingActions,
+          .exitDialog = LevelPlan::ExitDialog{100, std::nullopt}}) {}
 
 std::unique_ptr<eng::Scene> GamePlaySceneJuiceMaking::createScene() {
     return sceneWithLevel<GamePlaySceneJuiceMaking>();

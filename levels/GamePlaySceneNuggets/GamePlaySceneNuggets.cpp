@@ -1,17 +1,15 @@
 #include "levels/GamePlaySceneNuggets/GamePlaySceneNuggets.hpp"
 
-#include "levels/GamePlaySceneCupCakeMaking/GamePlaySceneCupCakeMaking.hpp"
-
 GamePlaySceneNuggets::GamePlaySceneNuggets()
     : PlaceholderLevel({.screenName = "GamePlaySceneNuggets",
+          .levelNumber = 5,
           .handPointerPosition = 5,
-          .homePosition = {55, 550},
-          .soundPosition = {125, 550},
-          .nextPosition = eng::Vec2{195, 550},
-          .nextLevel = &GamePlaySceneCupCakeMaking::createScene,
-          .exitDialogZOrder = 30,
-          .exitDialogGlobalZOrder = 10.0f,
-          .interstitialOnEnter = true}) {}
+          .interstitial = LevelPlan::Interstitial::OnEntry,
+          .home = {{55, 550}, 1},
+          .soundButton = {125, 550},
+          .next = LevelPlan::Spot{{195, 550}, 1},
+          .nextLeaves = LevelPlan::NextLeaves::KeepingActions,
+          .exitDialog = LevelPlan::ExitDialog{30, 10.0f}}) {}
 
 std::unique_ptr<eng::Scene> GamePlaySceneNuggets::createScene() { return sceneWithLevel<GamePlaySceneNuggets>(); }
 

@@ -5,30 +5,17 @@
 
 #include "core/GamePlayLevel.hpp"
 
-#include <functional>
 #include <memory>
-
-namespace eng {
-class FiniteTimeAction;
-class Timeline;
-}
 
 class GamePlayScenePizza : public GamePlayLevel {
 public:
     GamePlayScenePizza();
-    ~GamePlayScenePizza() override;
     static std::unique_ptr<eng::Scene> createScene();
     static std::unique_ptr<GamePlayScenePizza> create(eng::PhysicsWorld* world);
 
-    bool init(eng::PhysicsWorld* world) override;
-    void onEnter() override;
     void onEnterTransitionDidFinish() override;
     // The girls take turns: one plays "ani1" while the other breathes, for ever.
     void girlAnimations2();
-
-    bool onTouchBegan(eng::Touch& touch) override;
-    void onTouchMoved(eng::Touch& touch) override;
-    void onTouchEnded(eng::Touch& touch) override;
 
     // Nodes are owned by the scene graph (the kitchen's by its root); timelines by their nodes.
     eng::Node* kitchenRoot = nullptr;
@@ -46,7 +33,7 @@ public:
     eng::Node* bowl1Item = nullptr;
     eng::Node* bowl2Item = nullptr;
     eng::Node* bowl3Item = nullptr;
-    eng::Node* spoonItem = nullptr;  // a child of bowl2Item
+    eng::Node* spoonItem = nullptr;  // a child of bowl2Item, hit in its space
     eng::Node* rollerItem = nullptr;
     eng::Node* ovenItem = nullptr;
     eng::ParticleSystem* pizzaSparkle = nullptr;
@@ -67,48 +54,12 @@ public:
     bool ovenTakeOutReady = false;
 
 private:
-    using Part = std::unique_ptr<eng::FiniteTimeAction>;
-
-    void loadKitchen();
-    eng::Timeline* runTimeline(eng::Node* node, const char* file);
-    void runStepTests(eng::Vec2 point, eng::Vec2 worldPoint);
-
-    // The first moves of every step: its press sound, its flag off, the hint hand away where the
-    // step has one, its start animation.
-    enum class Hand { Kept, Hidden };
-    void beginStep(bool& ready, const char* startAnimation, Hand hand = Hand::Kept,
-                   const char* pressSound = "sounds/selection.mp3");
-
-    void cut1();
-    void cut2();
-    void cut3();
-    void pourFlour();
-    void pourOil();
-    void pourSalt();
-    void dropCheese();
-    void mixDough();
-    void putDough();
-    void rollDough();
-    void topWithVegetables();
-    void startBaking();
-    void takePizzaOut();
-
-    // The pieces step chains are made of, run on the level.
-    template <class... Parts>
-    void runChain(Parts... parts);
-    static Part wait(float seconds);
-    Part call(std::function<void()> callback);
-    Part sound(const char* path, bool loop = false);
-    Part stopSounds();
-    Part kitchen(const char* animation);
-    Part reward();
-    Part randomExpression();
-    Part arm(bool& ready, const char* pulse);
-    Part showHandAtOven(bool& ready);
-
-    // Made in the set-up, put on screen when the level becomes visible.
-    std::unique_ptr<eng::Node> pendingKitchen_;
-    std::unique_ptr<eng::ParticleSystem> pendingExplosion_;
-    std::unique_ptr<eng::ParticleSystem> pendingTouchSparkle_;
-    std::unique_ptr<eng::Sprite> pendingHandPointer_;
+    void setUpLevel() override;
+    void lookUpKitchen();
+    void setSteps();
+    // The kitchen plays the step's start animation (the hand goes first where a step has it).
+    void start(const char* animation);
+    Part kitchen(const char* animation) { return play(kitchenTimeline, animation); }
+    Part armWithPulse(bool& ready, const char* pulse) { return arm(ready, kitchenTimeline, pulse); }
+    Part sparkleWith(const char* sound);
 };

@@ -1,15 +1,15 @@
 #include "levels/GamePlaySceneShopping/GamePlaySceneShopping.hpp"
 
-#include "levels/GamePlaySceneDressUp/GamePlaySceneDressUp.hpp"
-
 GamePlaySceneShopping::GamePlaySceneShopping()
     : PlaceholderLevel({.screenName = "GamePlaySceneShopping",
+          .levelNumber = 2,
           .handPointerPosition = 2,
-          .homePosition = {900, 550},
-          .soundPosition = {900, 480},
-          .nextPosition = eng::Vec2{900, 410},
-          .nextLevel = &GamePlaySceneDressUp::createScene,
-          .exitDialogZOrder = 100}) {}
+          .interstitial = LevelPlan::Interstitial::InLoadButton,
+          .home = {{900, 550}, 1},
+          .soundButton = {900, 480},
+          .next = LevelPlan::Spot{{900, 410}, 1},
+          .nextLeaves = LevelPlan::NextLeaves::KeepingActions,
+          .exitDialog = LevelPlan::ExitDialog{100, std::nullopt}}) {}
 
 std::unique_ptr<eng::Scene> GamePlaySceneShopping::createScene() { return sceneWithLevel<GamePlaySceneShopping>(); }
 

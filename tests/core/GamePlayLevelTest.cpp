@@ -1,3 +1,5 @@
+#include "app/GameRoutes.hpp"
+#include "app/LevelScenes.hpp"
 #include "core/GamePlayLevel.hpp"
 #include "engine/editor/SceneReader.hpp"
 #include "engine/input/EventDispatcher.hpp"
@@ -6,7 +8,6 @@
 #include "engine/scene/Menu.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "engine/store/KeyValueStore.hpp"
-#include "levels/LevelScenes.hpp"
 #include "levels/GamePlaySceneNuggets/GamePlaySceneNuggets.hpp"
 #include "menus/LevelUp.hpp"
 #include "support/TestEngine.hpp"
@@ -61,6 +62,7 @@ protected:
     Level() {
         for (const char* path : {"Armatures", "misc", "scenes", "sounds", "starsPop", "promotion"})
             test.engine().files().addSearchPath(path);
+        installGameRoutes();
         store().setBool("soundState", true);
     }
     eng::KeyValueStore& store() { return test.engine().store(); }

@@ -2,6 +2,7 @@
 // touches aimed at design points or at nodes.
 #pragma once
 
+#include "app/GameRoutes.hpp"
 #include "engine/input/EventListener.hpp"
 #include "engine/platform/Engine.hpp"
 #include "engine/store/KeyValueStore.hpp"
@@ -14,6 +15,7 @@ public:
     MenuEngine() : TestEngine(PANTRY_SOURCE_DIR "/assets") {
         for (const char* path : {"Armatures", "misc", "scenes", "sounds", "starsPop", "promotion"})
             engine().files().addSearchPath(path);
+        installGameRoutes();
         // What the policy scene leaves at launch.
         engine().store().setBool("soundState", true);
         engine().store().setBool("effectState", true);

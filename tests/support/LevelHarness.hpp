@@ -128,6 +128,10 @@ private:
         return lines;
     }
 
+    // Frames count from 0 for every playthrough, whatever ran before it in this process.
+    struct FromFrameZero {
+        FromFrameZero() { eng::Trace::setFrame(0); }
+    } fromFrameZero_;
     TraceRecorder trace_;
     menus_test::MenuEngine engine_;
 };

@@ -1,4 +1,4 @@
-#include "levels/LevelScenes.hpp"
+#include "app/LevelScenes.hpp"
 
 #include "levels/GamePlayScene1/GamePlayScene1.hpp"
 #include "levels/GamePlaySceneCleaning/GamePlaySceneCleaning.hpp"

@@ -1,0 +1,33 @@
+// A level's tap steps as one table: each row listens on a node while its readiness flag is set.
+// The table arms nothing itself; a step's chain arms the next. A hit clears the row's flag before
+// its step starts, so a second tap during the chain never starts it twice.
+#pragma once
+
+#include "engine/base/Geometry.hpp"
+
+#include <functional>
+#include <vector>
+
+namespace eng {
+class Node;
+}
+
+struct TapStep {
+    bool* ready = nullptr;          // the level's readiness flag for this step
+    eng::Node* target = nullptr;    // hit in its parent's space; a missing node is never hit
+    std::function<void()> start;    // the step's first moves and its chain
+    const char* pressSound = "sounds/selection.mp3";
+};
+
+class TapSteps {
+public:
+    using PlaySound = std::function<void(const char* path)>;
+
+    void set(std::vector<TapStep> steps) { steps_ = std::move(steps); }
+    // Every step that was armed when the finger came down and whose target it hits, in the
+    // table's order: its flag off, its press sound, its start.
+    void touch(eng::Vec2 worldPoint, const PlaySound& playSound);
+
+private:
+    std::vector<TapStep> steps_;
+};
