@@ -43,7 +43,7 @@ void setNodesVisible(std::initializer_list<Node*> nodes, bool visible) {
 
 namespace nodes {
 
-void play(Timeline* timeline, const char* animation, bool loop) {
+void play(Timeline* timeline, const std::string& animation, bool loop) {
     if (timeline) timeline->play(animation, loop);
 }
 void pauseAt(Timeline* timeline, int frame) {
@@ -251,8 +251,8 @@ GamePlayLevel::Part GamePlayLevel::stopSounds() {
     return call([this] { stopAllEffect(); });
 }
 
-GamePlayLevel::Part GamePlayLevel::play(Timeline* timeline, const char* animation, bool loop) {
-    return call([timeline, animation, loop] { nodes::play(timeline, animation, loop); });
+GamePlayLevel::Part GamePlayLevel::play(Timeline* timeline, std::string animation, bool loop) {
+    return call([timeline, animation = std::move(animation), loop] { nodes::play(timeline, animation, loop); });
 }
 
 GamePlayLevel::Part GamePlayLevel::pauseAt(Timeline* timeline, int frame) {
@@ -274,37 +274,43 @@ GamePlayLevel::Part GamePlayLevel::randomExpression() {
     return call([this] { playEffect("sounds/expressions/" + std::to_string(random48() % 9) + ".mp3", false); });
 }
 
-GamePlayLevel::Part GamePlayLevel::arm(bool& ready, Timeline* pulseTimeline, const char* pulse) {
-    return call([&ready, pulseTimeline, pulse] {
-        if (pulse) nodes::play(pulseTimeline, pulse, true);
-        ready = true;
+namespace {
+
+// The pulse first, so the step is armed only once it shows.
+template <class Armed>
+std::unique_ptr<FiniteTimeAction> armWith(Armed arm, Timeline* pulseTimeline, std::string pulse) {
+    return CallFunc::create([arm, pulseTimeline, pulse = std::move(pulse)] {
+        if (!pulse.empty()) nodes::play(pulseTimeline, pulse, true);
+        arm();
     });
 }
 
-GamePlayLevel::Part GamePlayLevel::arm(DragToTarget& drag, Timeline* pulseTimeline, const char* pulse) {
-    return call([&drag, pulseTimeline, pulse] {
-        if (pulse) nodes::play(pulseTimeline, pulse, true);
-        drag.arm();
-    });
+}  // namespace
+
+GamePlayLevel::Part GamePlayLevel::arm(bool& ready, Timeline* pulseTimeline, std::string pulse) {
+    return armWith([&ready] { ready = true; }, pulseTimeline, std::move(pulse));
 }
 
-GamePlayLevel::Part GamePlayLevel::arm(RubToClean& rub, Timeline* pulseTimeline, const char* pulse) {
-    return call([&rub, pulseTimeline, pulse] {
-        if (pulse) nodes::play(pulseTimeline, pulse, true);
-        rub.arm();
-    });
+GamePlayLevel::Part GamePlayLevel::arm(DragToTarget& drag, Timeline* pulseTimeline, std::string pulse) {
+    return armWith([&drag] { drag.arm(); }, pulseTimeline, std::move(pulse));
+}
+
+GamePlayLevel::Part GamePlayLevel::arm(RubToClean& rub, Timeline* pulseTimeline, std::string pulse) {
+    return armWith([&rub] { rub.arm(); }, pulseTimeline, std::move(pulse));
 }
 
 GamePlayLevel::Part GamePlayLevel::showHand(Vec2 position) {
-    return call([this, position] {
-        if (!handPointer) return;
-        handPointer->setPosition(position);
-        handPointer->setVisible(true);
-    });
+    return call([this, position] { pointHandAt(position); });
 }
 
 GamePlayLevel::Part GamePlayLevel::hideHand() {
-    return call([this] { nodes::show(handPointer, false); });
+    return call([this] { hideHandNow(); });
+}
+
+void GamePlayLevel::pointHandAt(Vec2 position) {
+    if (!handPointer) return;
+    handPointer->setPosition(position);
+    handPointer->setVisible(true);
 }
 
 GamePlayLevel::Part GamePlayLevel::complete() {

@@ -32,6 +32,15 @@ class Touch;
 struct Acceleration;
 }
 
+// Null-safe moves on looked-up nodes, for hooks and set-up (chains use the parts above).
+namespace nodes {
+void play(eng::Timeline* timeline, const std::string& animation, bool loop = false);
+void pauseAt(eng::Timeline* timeline, int frame);
+void restart(eng::ParticleSystem* particles);
+void stop(eng::ParticleSystem* particles);
+void show(eng::Node* node, bool visible);
+}
+
 class GamePlayLevel : public loadAd {
 public:
     // How a button names the scene it goes to; called only once the input listeners are gone.
@@ -123,19 +132,22 @@ protected:
     Part sound(const char* path, bool loop = false);
     Part loopSound(const char* path) { return sound(path, true); }
     Part stopSounds();
-    static Part play(eng::Timeline* timeline, const char* animation, bool loop = false);
-    static Part loop(eng::Timeline* timeline, const char* animation) { return play(timeline, animation, true); }
+    static Part play(eng::Timeline* timeline, std::string animation, bool loop = false);
+    static Part loop(eng::Timeline* timeline, std::string animation) { return play(timeline, std::move(animation), true); }
     static Part pauseAt(eng::Timeline* timeline, int frame);
     static Part burst(eng::ParticleSystem* particles);
     // The step's reward: the burst and the completion sound.
     Part reward();
     Part randomExpression();
-    // The next step's flag on, after its pulse (if any) starts.
-    static Part arm(bool& ready, eng::Timeline* pulseTimeline = nullptr, const char* pulse = nullptr);
-    static Part arm(DragToTarget& drag, eng::Timeline* pulseTimeline = nullptr, const char* pulse = nullptr);
-    static Part arm(RubToClean& rub, eng::Timeline* pulseTimeline = nullptr, const char* pulse = nullptr);
+    // The next step's flag on, after its looped pulse (if it has one) starts.
+    static Part arm(bool& ready, eng::Timeline* pulseTimeline = nullptr, std::string pulse = {});
+    static Part arm(DragToTarget& drag, eng::Timeline* pulseTimeline = nullptr, std::string pulse = {});
+    static Part arm(RubToClean& rub, eng::Timeline* pulseTimeline = nullptr, std::string pulse = {});
     Part showHand(eng::Vec2 position);
     Part hideHand();
+    // The same at once, for hooks.
+    void pointHandAt(eng::Vec2 position);
+    void hideHandNow() { nodes::show(handPointer, false); }
     // The level end of the plan's level number.
     Part complete();
 
@@ -183,12 +195,3 @@ private:
     std::unique_ptr<eng::ParticleSystem> pendingTouchSparkle_;
     std::unique_ptr<eng::Sprite> pendingHandPointer_;
 };
-
-// Null-safe moves on looked-up nodes, for hooks and set-up (chains use the parts above).
-namespace nodes {
-void play(eng::Timeline* timeline, const char* animation, bool loop = false);
-void pauseAt(eng::Timeline* timeline, int frame);
-void restart(eng::ParticleSystem* particles);
-void stop(eng::ParticleSystem* particles);
-void show(eng::Node* node, bool visible);
-}

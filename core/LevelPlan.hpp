@@ -27,8 +27,8 @@ struct LevelPlan {
         int zOrder = 30;
         std::optional<float> globalZOrder = std::nullopt;
     };
-    // Prepared right after the shared set-up, at the end of LoadButton(), or on entry.
-    enum class Interstitial { InSetUp, InLoadButton, OnEntry };
+    // Prepared right after the shared set-up, at the end of LoadButton(), on entry, or never.
+    enum class Interstitial { InSetUp, InLoadButton, OnEntry, None };
     // What next does before it leaves: stop the level's actions too, or only its effects.
     enum class NextLeaves { StoppingActions, KeepingActions };
 

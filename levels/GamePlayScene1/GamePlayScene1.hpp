@@ -6,28 +6,16 @@
 #include "core/GamePlayLevel.hpp"
 
 #include <array>
-#include <functional>
 #include <memory>
-
-namespace eng {
-class FiniteTimeAction;
-class Timeline;
-}
+#include <optional>
 
 class GamePlayScene1 : public GamePlayLevel {
 public:
     GamePlayScene1();
-    ~GamePlayScene1() override;
     static std::unique_ptr<eng::Scene> createScene();
     static std::unique_ptr<GamePlayScene1> create(eng::PhysicsWorld* world);
 
-    bool init(eng::PhysicsWorld* world) override;
-    void onEnter() override;
     void onEnterTransitionDidFinish() override;
-
-    bool onTouchBegan(eng::Touch& touch) override;
-    void onTouchMoved(eng::Touch& touch) override;
-    void onTouchEnded(eng::Touch& touch) override;
 
     // Nodes are owned by the scene graph (the room's by its root); timelines by their nodes.
     eng::Node* roomRoot = nullptr;
@@ -47,9 +35,6 @@ public:
     std::array<eng::Node*, 4> items{};
     std::array<eng::Vec2, 4> itemHomePoints{};
     std::array<int, 4> itemRestFrames{};
-    int currentItem = 0;
-    std::array<bool, 4> itemDraggable{};
-    std::array<bool, 4> itemDragging{};
     eng::Node* comb = nullptr;
     eng::Node* perfume = nullptr;
     eng::Node* pen = nullptr;
@@ -62,7 +47,7 @@ public:
     eng::ParticleSystem* hairParticle = nullptr;
     eng::ParticleSystem* shineStar = nullptr;
 
-    // One flag per step; at most one is true, and none while a step's chain runs.
+    // One flag per tap step; at most one is true, and none while a step's chain runs.
     bool phoneButtonEnabled = false;
     bool phoneTapEnabled = false;
     bool bookButtonEnabled = false;
@@ -70,54 +55,29 @@ public:
     bool penSecondTapEnabled = false;
     bool bagButtonEnabled = false;
     bool perfumeEnabled = false;
-    bool combButtonEnabled = false;
-    bool combing = false;
     bool combSoundOn = false;
 
 private:
-    using Part = std::unique_ptr<eng::FiniteTimeAction>;
+    void setUpLevel() override;
+    void lookUpRoom();
+    eng::Node* roomChild(const char* name) const { return roomRoot->getChildByName(name); }
+    void setSteps();
+    void setItemDrags();
+    void setCombing();
 
-    void loadRoom();
-    eng::Timeline* runTimeline(eng::Node* node, const char* file);
-    eng::Node* roomChild(const char* name) const;
-    eng::Vec2 roomPoint(eng::Vec2 worldPoint) const;
-
-    void pressPhoneButton();
-    void tapPhone();
-    void pressBookButton();
-    void tapPenFirst();
-    void tapPenSecond();
-    void pressBagButton();
-    void pickUpItem(int index);
-    void dragItem(eng::Vec2 point);
-    void packItem();
-    void dropItem();
-    void tapPerfume();
-    void pressCombButton();
-    void combHair(eng::Vec2 point);
+    // A task button's press: the shelf stops pulsing, its icon goes while the task runs.
+    void beginTask(int button, const char* roomAnimation);
+    void parkTaskBar();
+    Part room(const char* animation, bool loop = false) { return play(roomTimeline, animation, loop); }
+    Part armTask(bool& enabled, const char* barAnimation) { return arm(enabled, taskBarTimeline, barAnimation); }
+    // After the phone and the book: the burst, a cheer from the first girl, the next button.
+    Part taskReward(int icon, bool& nextEnabled, const char* barAnimation);
+    void packItem(int index);
+    Part bagDone();
     void finishCombing();
     void releaseComb();
 
-    // A task button's press: the shelf stops pulsing, its icon goes while the task runs.
-    void beginTask(int button, bool& enabled, const char* roomAnimation);
-    void parkTaskBar();
-    void showHand(eng::Vec2 position);
-    void hideHand();
-
-    // The pieces step chains are made of.
-    static Part wait(float seconds);
-    Part call(std::function<void()> callback);
-    Part sound(const char* path, bool loop = false);
-    Part room(const char* animation, bool loop = false);
-    Part arm(bool& enabled, const char* barAnimation);
-    // After the phone and the book: the burst, a cheer from the first girl, the next button.
-    Part taskReward(int icon, bool& nextEnabled, const char* barAnimation);
-    Part bagDone();
-
-    // Made in the set-up, put on screen when the level becomes visible.
-    std::unique_ptr<eng::Node> pendingRoom_;
-    std::unique_ptr<eng::Node> pendingIndication_;
-    std::unique_ptr<eng::ParticleSystem> pendingExplosion_;
-    std::unique_ptr<eng::ParticleSystem> pendingTouchSparkle_;
-    std::unique_ptr<eng::Sprite> pendingHandPointer_;
+    // The four things for the bag, packed in order, and the comb over the second girl's hair.
+    std::array<std::optional<DragToTarget>, 4> itemDrags_;
+    std::optional<RubToClean> combing_;
 };

@@ -136,7 +136,7 @@ void GamePlayScenePizza::setSteps() {
                       wait(0.9f), armWithPulse(bowl1Ready, "bowlAni1"));
          }},
         {&bowl1Ready, bowl1Item, [this] {
-             nodes::show(handPointer, false);
+             hideHandNow();
              start("cheeseDrop");
              runChain(wait(0.666f), sound(kCreamPour), wait(1.0f), reward(), wait(1.3f), kitchen("itemsGo"),
                       wait(1.2f), armWithPulse(spoonReady, "spoonAni"),
@@ -147,28 +147,28 @@ void GamePlayScenePizza::setSteps() {
              runChain(sound(kCreamPour), wait(3.83333f), reward(), wait(1.0f), armWithPulse(bowl2Ready, "bowlAni2"));
          }},
         {&bowl2Ready, bowl2Item, [this] {
-             nodes::show(handPointer, false);
+             hideHandNow();
              start("putFour");
              runChain(wait(0.666f), sound(kFlourPour), wait(1.0f), reward(), wait(1.3f), kitchen("rollerCome"),
                       wait(1.2f), armWithPulse(rollerReady, "rollerAni"),
                       sound("sounds/pizza/speaking/make-pizza-shape.mp3"));
          }},
         {&rollerReady, rollerItem, [this] {
-             nodes::show(handPointer, false);
+             hideHandNow();
              start("rollerMove");
              runChain(sound("sounds/pizza/speaking/make-it-round.mp3"), wait(3.3333f), reward(), wait(0.8f),
                       kitchen("knifeScreencome"), wait(1.0f), kitchen("bowlCome3"), wait(1.0f),
                       armWithPulse(bowl3Ready, "biwlAni3"), sound(kVegetablesCut));
          }},
         {&bowl3Ready, bowl3Item, [this] {
-             nodes::show(handPointer, false);
+             hideHandNow();
              start("utVegetables");
              runChain(wait(0.666f), sound(kFlourPour), wait(1.0f), reward(), wait(1.0f), kitchen("ovenCome"),
                       wait(3.5f), showHand(kOvenHint), arm(ovenStartReady));
          }},
         {&ovenStartReady, ovenItem,
          [this] {
-             nodes::show(handPointer, false);
+             hideHandNow();
              start("ovenOn");
              runChain(wait(0.1666f), burst(explosion), sound("sounds/pizza/Microwave Sounds.mp3"), randomExpression(),
                       wait(6.0f), showHand(kOvenHint), arm(ovenTakeOutReady));
@@ -176,7 +176,7 @@ void GamePlayScenePizza::setSteps() {
          kOvenButton},
         {&ovenTakeOutReady, ovenItem,
          [this] {
-             nodes::show(handPointer, false);
+             hideHandNow();
              start("pizaBaked");
              runChain(wait(1.5f), sparkleWith("sounds/completion.mp3"), randomExpression(), wait(1.0f),
                       burst(explosion), sound("sounds/pizza/speaking/yummy-pizza-done.mp3"),

@@ -10,6 +10,7 @@
 #include "engine/store/KeyValueStore.hpp"
 #include "levels/GamePlaySceneNuggets/GamePlaySceneNuggets.hpp"
 #include "menus/LevelUp.hpp"
+#include "support/BareLevelPlan.hpp"
 #include "support/TestEngine.hpp"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,7 @@ const char* kTaskSound = R"("path":"sounds/completion.mp3")";
 // every test, as the levels do.
 class TestLevel : public GamePlayLevel {
 public:
+    TestLevel() : GamePlayLevel(testing_support::bareLevelPlan()) {}
     static std::unique_ptr<eng::Scene> createScene() { return sceneWithLevel<TestLevel>(); }
     static std::unique_ptr<TestLevel> create(eng::PhysicsWorld* world) { return createLevel<TestLevel>(world); }
 

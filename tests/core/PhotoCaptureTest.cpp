@@ -1,3 +1,4 @@
+#include "app/GameRoutes.hpp"
 #include "core/GamePlayLevel.hpp"
 #include "core/PhotoFile.hpp"
 #include "engine/render/Renderer.hpp"
@@ -5,6 +6,7 @@
 #include "engine/scene/Menu.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "engine/store/KeyValueStore.hpp"
+#include "support/BareLevelPlan.hpp"
 #include "support/DrawnScreen.hpp"
 #include "support/TestEngine.hpp"
 
@@ -26,6 +28,7 @@ constexpr Color4B kFramePink{255, 143, 199, 255};
 // A camera level: a plain coloured room behind its buttons, the frame and the touch sparkle.
 class CameraLevel : public GamePlayLevel {
 public:
+    CameraLevel() : GamePlayLevel(testing_support::bareLevelPlan()) {}
     static std::unique_ptr<eng::Scene> createScene() { return sceneWithLevel<CameraLevel>(); }
     static std::unique_ptr<CameraLevel> create(eng::PhysicsWorld* world) { return createLevel<CameraLevel>(world); }
 
@@ -71,6 +74,7 @@ protected:
     Photo() {
         for (const char* path : {"Armatures", "misc", "scenes", "sounds", "starsPop", "promotion"})
             test.engine().files().addSearchPath(path);
+        installGameRoutes();
         test.engine().director().setOpenGLView(
             std::make_unique<eng::View>("photo", eng::Size{kScreenWidth, kScreenHeight}));
         auto scene = CameraLevel::createScene();

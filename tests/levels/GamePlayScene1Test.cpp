@@ -149,7 +149,7 @@ TEST_F(Level1, FullPlaythroughFromTheIntroToThePopup) {
     bagTask();
     EXPECT_TRUE(level->perfumeEnabled);
     perfumeTask();
-    EXPECT_TRUE(level->combButtonEnabled);
+    EXPECT_TRUE(animPlayed("btnAni5")) << "the comb's button pulses";
     combTask();
 
     EXPECT_TRUE(trace.inOrder({R"("name":"btnAni1")", R"("name":"mobileZoomInCome")", R"("name":"calling")",
@@ -288,7 +288,7 @@ TEST_F(Level1, AnItemDroppedOutsideTheBagReturnsHomeAndPulsesAgain) {
     }
     packItem(0);
     EXPECT_TRUE(animPlayed("itemMve1"));
-    EXPECT_TRUE(level->itemDraggable[1]);
+    EXPECT_GT(count({played("itemAni2"), R"("loop":true)"}), 0u) << "the next item is armed";
 }
 
 TEST_F(Level1, LiftingTheFingerWhileCombingKeepsTheProgress) {
@@ -304,8 +304,7 @@ TEST_F(Level1, LiftingTheFingerWhileCombingKeepsTheProgress) {
     EXPECT_FALSE(level->comb->isVisible());
     expectNear(level->comb->getPosition(), {84.89f, 170.86f});
     EXPECT_TRUE(level->taskButtonIcons[4]->isVisible());
-    EXPECT_EQ(count({played("btnAni5")}), 1u);
-    EXPECT_TRUE(level->combButtonEnabled);
+    EXPECT_EQ(count({played("btnAni5")}), 1u) << "the button pulses again";
 
     pressComb();
     rub(30);
@@ -388,6 +387,44 @@ TEST_F(Level1, TheCameraShowsAfterAPhotoAndTakesTheNext) {
     EXPECT_FALSE(level->cameraButton->isVisible());
     level->onScreenShot(false, "");
     EXPECT_FALSE(level->homeButton->isVisible()) << "a failed capture leaves the buttons hidden";
+}
+
+// What the level's timing used to allow: a tap, a press or a button inside a chain's window.
+TEST_F(Level1, AnItemPickedUpAgainSoonAfterAMissStaysInTheBag) {
+    startAfterTasks(2);
+    tap(level->taskButtons[2]);
+    seconds(1.3f);
+    drag(level->items[0], {900, 420});
+    trace.clear();
+    packItem(0);
+    test.frames(30);
+    EXPECT_EQ(count({played("itemAni1"), R"("loop":true)"}), 0u) << "no hint from the earlier miss";
+}
+
+TEST_F(Level1, TheCombPressedAgainWhileOnItsWayHomeStaysInTheHand) {
+    startAfterTasks(4);
+    pressComb();
+    rub(10);
+    lift();
+    test.frames(3);
+    pressComb();
+    test.frames(15);
+    EXPECT_TRUE(level->comb->isVisible());
+    rub(5);
+    EXPECT_TRUE(level->comb->isVisible());
+}
+
+TEST_F(Level1, HomeDuringTheCombsFinishBuildsNoPopup) {
+    startAfterTasks(4);
+    pressComb();
+    rub(240);
+    lift();
+    seconds(0.5f);
+    trace.clear();
+    tap(level->homeButton);
+    test.frames(200);
+    EXPECT_EQ(count({kPopup}), 0u);
+    EXPECT_EQ(test.runningScene()->traceName(), "GamePlaySceneSelection");
 }
 
 }  // namespace
