@@ -11,6 +11,9 @@ namespace {
 
 using Kind = ScriptCommand::Kind;
 
+// A week of play: far more than any run, far less than the frame counter holds.
+constexpr double kLatestTime = 7 * 24 * 3600.0;
+
 struct Parser {
     std::vector<std::string> words;
     std::size_t next = 0;
@@ -129,6 +132,8 @@ ParsedScript parseScript(const std::string& text, double framesPerSecond) {
         } else {
             return fail("a line starts with 'at T' or '+T'");
         }
+        // Later times would not fit a frame number.
+        if (time > kLatestTime) return fail("time after " + std::to_string(int(kLatestTime)) + " s");
         previousTime = time;
 
         const std::string* name = p.take();

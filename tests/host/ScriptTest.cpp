@@ -52,6 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, MalformedLine,
                          ::testing::Values("tap 1 1", "at x tap 1 1", "at -1 tap 1 1", "+ tap 1 1", "at 1",
                                            "at 1 jump", "at 1 tap 1", "at 1 tap 1 2 3", "at 1 tap @",
                                            "at 1 drag 1 2 3", "at 1 drag 1 2 3 4 0", "at 1 rub 1 2",
-                                           "at 1 key home", "at 1 shot", "at 1 quit now", "at 1 java"));
+                                           "at 1 key home", "at 1 shot", "at 1 quit now", "at 1 java",
+                                           "at 1e300 tap 1 1", "+604801 quit"));
 
 }  // namespace
