@@ -4,6 +4,7 @@
 #include "engine/scene/Sprite.hpp"
 #include "menus/LevelUp.hpp"
 #include "menus/MenuScreens.hpp"
+#include "support/LevelHarness.hpp"
 
 #include <gtest/gtest.h>
 
@@ -30,9 +31,6 @@ void expectNear(Vec2 actual, Vec2 expected) {
 class Level1 : public ::testing::Test {
 protected:
     void start(bool throughIntro = true) {
-        test.engine().director().replaceScene(GamePlayScene1::createScene());
-        test.frame();
-        level = dynamic_cast<GamePlayScene1*>(test.runningScene()->getChildren().front());
         ASSERT_NE(level, nullptr);
         if (throughIntro) test.frames(kIntroFrames);
     }
@@ -115,14 +113,15 @@ protected:
         seconds(0.3f + 0.8f + 1.0f + 2.3333f + 1.0f);
     }
 
-    testing_support::TraceRecorder trace;
-    menus_test::MenuEngine test;
-    GamePlayScene1* level = nullptr;
+    testing_support::LevelHarness play{&GamePlayScene1::createScene};
+    menus_test::MenuEngine& test = play.engine();
+    testing_support::TraceRecorder& trace = play.trace();
+    GamePlayScene1* level = play.level<GamePlayScene1>();
 };
 
 TEST_F(Level1, IntroPlaysItsVoicesAndAnimationsThenThePhoneButtonPulses) {
-    const std::int64_t begin = test.frameNumber();
-    start(false);
+    // From the frame the level entered.
+    const std::int64_t begin = trace.framesOf({R"("ev":"screen","name":"GamePlayScene1")"}).at(0);
     test.frames(kIntroFrames);
     const auto at = [&](std::initializer_list<std::string> pieces) {
         const auto frames = trace.framesOf(pieces);
@@ -137,17 +136,18 @@ TEST_F(Level1, IntroPlaysItsVoicesAndAnimationsThenThePhoneButtonPulses) {
     EXPECT_EQ(at({R"("node":"girl1")", played("ani5"), R"("loop":true)"}), voice + 60);
     EXPECT_EQ(at({played("moveIn"), R"("loop":false)"}), voice + 160);
     EXPECT_EQ(at({played("btnAni1"), R"("loop":true)"}), voice + 196);
-    EXPECT_TRUE(level->phoneButtonEnabled);
+    tap(level->taskButtons[0]);
+    EXPECT_TRUE(animPlayed("mobileZoomInCome")) << "the phone's button is armed";
 }
 
 TEST_F(Level1, FullPlaythroughFromTheIntroToThePopup) {
     start();
     phoneTask();
-    EXPECT_TRUE(level->bookButtonEnabled);
+    EXPECT_TRUE(animPlayed("btnAni2"));
     bookTask();
-    EXPECT_TRUE(level->bagButtonEnabled);
+    EXPECT_TRUE(animPlayed("btnAni3"));
     bagTask();
-    EXPECT_TRUE(level->perfumeEnabled);
+    EXPECT_TRUE(animPlayed("btnAni4"));
     perfumeTask();
     EXPECT_TRUE(animPlayed("btnAni5")) << "the comb's button pulses";
     combTask();
@@ -238,7 +238,8 @@ TEST_F(Level1, ATargetWhoseFlagIsOffOnlyMovesTheSparkle) {
         EXPECT_EQ(count({R"("node":"party")"}), 0u);
         expectNear(level->touchSparkle->getPosition(), level->convertToNodeSpace(centre(node)));
     }
-    EXPECT_TRUE(level->phoneButtonEnabled);
+    tap(level->taskButtons[0]);
+    EXPECT_TRUE(animPlayed("mobileZoomInCome")) << "the phone's button is armed";
 }
 
 TEST_F(Level1, ASecondPressWhileTheTaskRunsIsIgnored) {
@@ -329,7 +330,7 @@ INSTANTIATE_TEST_SUITE_P(FramesApart, Level1Stroke, ::testing::Values(1, 4),
 
 TEST_F(Level1, ThePerfumeIsTappedItselfAndItsShelfButtonHasNoHitTest) {
     startAfterTasks(3);
-    ASSERT_TRUE(level->perfumeEnabled);
+    ASSERT_TRUE(animPlayed("btnAni4"));
     trace.clear();
     tap(level->taskButtons[3]);
     test.frames(10);

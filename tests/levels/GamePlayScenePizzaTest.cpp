@@ -8,6 +8,7 @@
 #include "menus/LevelUp.hpp"
 #include "menus/MenuScreens.hpp"
 #include "support/DrawnScreen.hpp"
+#include "support/LevelHarness.hpp"
 
 #include <gtest/gtest.h>
 
@@ -106,20 +107,9 @@ const std::vector<Step>& steps() {
 // Level 4 on the headless engine, from its entry on.
 class PizzaLevel : public ::testing::Test {
 protected:
-    PizzaLevel() {
-        auto scene = GamePlayScenePizza::createScene();
-        level = dynamic_cast<GamePlayScenePizza*>(scene->getChildren().front());
-        test.engine().director().replaceScene(std::move(scene));
-        test.frame();
-    }
-
-    // Runs frames until a line with every piece is traced; false when it never comes.
+    // Runs frames until a line with every piece is traced (now or before); false when it never comes.
     bool runUntil(std::initializer_list<std::string> pieces, int maxFrames = 600) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (!trace.matching(pieces).empty()) return true;
-            test.frame();
-        }
-        return !trace.matching(pieces).empty();
+        return !trace.matching(pieces).empty() || play.waitFor(pieces, maxFrames);
     }
     // Where the step's target can be tapped: its box's middle on the screen.
     static Vec2 middleOf(const eng::Node* node) { return menus_test::MenuEngine::centreOf(*node); }
@@ -148,9 +138,10 @@ protected:
         return frames.empty() ? -1 : frames.front();
     }
 
-    testing_support::TraceRecorder trace;
-    menus_test::MenuEngine test;
-    GamePlayScenePizza* level = nullptr;
+    testing_support::LevelHarness play{&GamePlayScenePizza::createScene};
+    menus_test::MenuEngine& test = play.engine();
+    testing_support::TraceRecorder& trace = play.trace();
+    GamePlayScenePizza* level = play.level<GamePlayScenePizza>();
 };
 
 // Frames of the 30 a second that a wait of so many seconds takes, give or take the one it ends in.
@@ -169,7 +160,6 @@ TEST_F(PizzaLevel, IntroBringsTheGirlsAndTheKnifeAndArmsTheFirstCut) {
     const std::int64_t start = frameOf("sounds/pizza/speaking/start.mp3");
     expectSeconds(frameOf(kitchenOnce("knifeCome")) - start, 1.2f, "the knife comes");
     expectSeconds(frameOf(kitchenLooped("knifeAni1")) - start, 2.2f, "the knife is armed");
-    EXPECT_TRUE(level->cut1Ready);
     EXPECT_FALSE(level->handPointer->isVisible());
 }
 
@@ -231,7 +221,8 @@ TEST_F(PizzaLevel, ATapOnAnUnarmedItemOnlyMovesTheSparkle) {
     EXPECT_EQ(level->touchSparkle->getPosition(), board);
     EXPECT_TRUE(trace.matching({R"("ev":"effect")"}).empty());
     EXPECT_TRUE(trace.matching({R"("ev":"anim","node":"pizzaMaking")"}).empty());
-    EXPECT_TRUE(level->cut1Ready);
+    test.tap(middleOf(level->knifeItem));
+    EXPECT_EQ(trace.matching({kitchenOnce("cut1")}).size(), 1u) << "the knife is still armed";
 }
 
 TEST_F(PizzaLevel, TheKnifeReactsExactlyThreeTimesEachAfterItWasArmedAgain) {
