@@ -5,6 +5,7 @@
 #include "engine/net/PromoHost.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/scene/Scene.hpp"
+#include "host/FrameClock.hpp"
 #include "host/JavaSimulation.hpp"
 
 #include <SDL2/SDL.h>
@@ -96,22 +97,15 @@ int GameHost::run() {
         std::fprintf(stderr, "pantry-parade: the game did not start\n");
         return exitCode_ = 1;
     }
-    const std::uint32_t frameMs = 1000 / 30;
-    std::uint32_t nextTick = SDL_GetTicks();
+    FrameClock clock(options_.headless && !options_.realtime ? FrameClock::Pace::Virtual : FrameClock::Pace::WallTime);
     for (frame_ = 0;; ++frame_) {
+        if (frame_ > 0) clock.waitForNextFrame();
         eng::Trace::setFrame(frame_);
         if (!options_.headless) pumpWindowEvents();
         if (script_ && !script_->runFrame(frame_, *this)) return exitCode_ = kScriptFailed;
         if (!inBackground_ && engine_.director().isAnimating()) runOneFrame();
         if (quitRequested_ || engine_.director().hasEnded()) break;
         if (lastFrame() >= 0 && frame_ >= lastFrame()) break;
-        if (!options_.headless) {
-            // Real time on the desktop: one frame every 1/30 s.
-            nextTick += frameMs + (frame_ % 3 == 0 ? 1 : 0);
-            const std::uint32_t now = SDL_GetTicks();
-            if (nextTick > now) SDL_Delay(nextTick - now);
-            else nextTick = now;
-        }
     }
     engine_.flushStore();
     return exitCode_;

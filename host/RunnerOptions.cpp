@@ -28,9 +28,29 @@ bool parseScreen(const std::string& text, int& width, int& height) {
 }  // namespace
 
 const char* runnerUsage() {
-    return "usage: pantry-parade [--headless] [--no-render] [--seconds S] [--script FILE]\n"
+    return "usage: pantry-parade [--headless] [--no-render] [--realtime] [--seconds S] [--script FILE]\n"
            "                     [--trace FILE|-] [--data DIR] [--assets DIR] [--screen WxH]\n"
            "                     [--promo-host HOST[:PORT]] [--java simulated|none]\n";
+}
+
+const char* runnerHelp() {
+    return "\n"
+           "  --headless                no window and no audio device, on the virtual clock\n"
+           "  --no-render               draw only the frames a capture or a shot needs\n"
+           "  --realtime                headless, follow wall time for the whole run (1/30 s a frame)\n"
+           "  --seconds S               stop after S seconds of game time, exit status 0\n"
+           "  --script FILE             run the script's commands (see docs/runner.md)\n"
+           "  --trace FILE|-            write the trace, one JSON object a line; - is standard output\n"
+           "  --data DIR                the writable folder (settings, photos, downloads)\n"
+           "  --assets DIR              the resource root\n"
+           "  --screen WxH              the screen size in pixels, default 960x640\n"
+           "  --promo-host HOST[:PORT]  the promotion server\n"
+           "  --java simulated|none     the simulated Java side (default) or none\n"
+           "\n"
+           "The headless clock: every frame is 1/30 s of game time and runs as fast as the machine\n"
+           "allows, so a run is reproducible frame for frame. While an HTTP request or a download is\n"
+           "on its way, frames run no faster than wall time, so answers arrive at the game time they\n"
+           "would on a device. The window always follows wall time.\n";
 }
 
 ParseResult parseRunnerOptions(const std::vector<std::string>& arguments) {
@@ -58,6 +78,8 @@ ParseResult parseRunnerOptions(const std::vector<std::string>& arguments) {
             options.headless = true;
         } else if (argument == "--no-render") {
             options.noRender = true;
+        } else if (argument == "--realtime") {
+            options.realtime = true;
         } else if (auto it = valued.find(argument); it != valued.end()) {
             if (i + 1 >= arguments.size()) return {std::nullopt, argument + " needs a value"};
             const std::string& value = arguments[++i];

@@ -10,6 +10,7 @@ namespace host {
 struct RunnerOptions {
     bool headless = false;
     bool noRender = false;
+    bool realtime = false;
     std::optional<double> seconds;
     std::string scriptFile;
     std::string traceFile;  // "-" is standard output
@@ -28,6 +29,9 @@ struct ParseResult {
 };
 
 ParseResult parseRunnerOptions(const std::vector<std::string>& arguments);
+// The synopsis, printed with a bad option too.
 const char* runnerUsage();
+// What --help adds below the synopsis: each option and the clock's rule.
+const char* runnerHelp();
 
 }  // namespace host

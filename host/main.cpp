@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
     const host::ParseResult parsed = host::parseRunnerOptions({argv + 1, argv + argc});
     if (parsed.helpRequested) {
         std::fputs(host::runnerUsage(), stdout);
+        std::fputs(host::runnerHelp(), stdout);
         return 0;
     }
     if (!parsed.options) {

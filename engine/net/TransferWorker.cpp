@@ -1,6 +1,7 @@
 #include "engine/net/TransferWorker.hpp"
 
 #include "engine/base/Log.hpp"
+#include "engine/net/NetworkActivity.hpp"
 
 #include <memory>
 #include <mutex>
@@ -99,6 +100,9 @@ void TransferWorker::setConnectTimeout(std::chrono::milliseconds timeout) {
 }
 
 void TransferWorker::start(Transfer transfer) {
+    // Counted until the transfer is over or dropped, which destroys its finish.
+    transfer.finish = [finish = std::move(transfer.finish), busy = NetworkActivity::begin()](
+                          const TransferResult& result) { finish(result); };
     std::unique_lock lock(mutex_);
     if (!thread_.joinable()) {
         multi_ = curl_multi_init();

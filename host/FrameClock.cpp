@@ -1,0 +1,30 @@
+#include "host/FrameClock.hpp"
+
+#include "engine/net/NetworkActivity.hpp"
+
+#include <thread>
+
+namespace host {
+
+FrameClock::FrameClock(Pace pace, std::function<bool()> networkBusy)
+    : pace_(pace), networkBusy_(std::move(networkBusy)) {}
+
+bool FrameClock::defaultNetworkBusy() { return eng::NetworkActivity::inFlight() > 0; }
+
+void FrameClock::waitForNextFrame() {
+    const Clock::time_point now = Clock::now();
+    if (pace_ == Pace::Virtual && !networkBusy_()) {
+        lastFrame_ = now;
+        return;
+    }
+    const Clock::time_point due = lastFrame_ + kFrame;
+    if (due <= now) {
+        // Late frames are not caught up with a burst of quick ones.
+        lastFrame_ = now;
+        return;
+    }
+    std::this_thread::sleep_until(due);
+    lastFrame_ = due;
+}
+
+}  // namespace host
