@@ -63,6 +63,12 @@ const char* const kNamedFiles[] = {
     "sounds/shoppingExp/1.mp3", "sounds/shoppingExp/2.mp3", "sounds/shoppingExp/3.mp3", "sounds/shoppingExp/4.mp3",
     "sounds/shoppingExp/5.mp3", "sounds/shoppingApply/0.mp3", "sounds/shoppingApply/1.mp3",
     "sounds/shoppingApply/2.mp3", "sounds/shoppingApply/3.mp3",
+    // Level 8, cleaning.
+    "cleaning.csb", "cleaning_girl.csb", "sounds/cleaning/speaking/start.mp3",
+    "sounds/cleaning/dirty-items-in-bin.mp3", "sounds/cleaning/speaking/dust-clean.mp3",
+    "sounds/cleaning/dust-clean.mp3", "sounds/cleaning/speaking/when-brush-cleaning-done.mp3",
+    "sounds/cleaning/hand-shower.mp3", "sounds/cleaning/water-clean.mp3",
+    "sounds/cleaning/speaking/put-eggs-in-fridge.mp3", "sounds/cleaning/flower-join.mp3",
 };
 
 // What game code looks up in a scene file: a chain of child names below the file's root ("" for
@@ -224,6 +230,39 @@ const Lookup kLookups[] = {
     {"ShoppingBack.csb", "", {"BackAni"}},
     {"ShoppingGirl.csb", "", {"Breathing", "MainAni", "itemfallen"}},
     {"HandAni2.csb", "", {"HandAni"}},
+    // Level 8, cleaning.
+    {"cleaning.csb", "",
+     {"basketcome", "itemAni1", "itemAni2", "itemAni3", "itemAni4", "itemMove1", "itemMove2", "itemMove3",
+      "itemMove4", "basketGo", "brushCome1", "brushAni1", "brushCome2", "brushAni2", "potAni1", "potAni2",
+      "potAni3", "potAni4", "potMove1", "potMove2", "potMove3", "potMove4", "mirrorCome", "cleanerAni",
+      "cleanerMove", "spongeCome1", "spongeAni1", "cleaningDone", "fridgeCome", "spongeAni2", "eggsCome",
+      "eggMove1", "eggMove2", "end"}},
+    {"cleaning.csb", "bubbles", {}},
+    {"cleaning.csb", "dustParticle", {}},
+    {"cleaning.csb", "girl", {}},
+    {"cleaning.csb", "curtains", {}},
+    {"cleaning.csb", "dummy", {}},
+    {"cleaning.csb", "dummy2", {}},
+    {"cleaning.csb", "item1", {}},
+    {"cleaning.csb", "item2", {}},
+    {"cleaning.csb", "item3", {}},
+    {"cleaning.csb", "item4", {}},
+    {"cleaning.csb", "itm1", {}},
+    {"cleaning.csb", "itm2", {}},
+    {"cleaning.csb", "itm3", {}},
+    {"cleaning.csb", "itm4", {}},
+    {"cleaning.csb", "basket", {}},
+    {"cleaning.csb", "sponge", {}},
+    {"cleaning.csb", "brush", {}},
+    {"cleaning.csb", "dust1", {}},
+    {"cleaning.csb", "mirror/dust2", {}},
+    {"cleaning.csb", "dust3", {}},
+    {"cleaning.csb", "water", {}},
+    {"cleaning.csb", "cleaner", {}},
+    {"cleaning.csb", "bag", {}},
+    {"cleaning_girl.csb", "", {"ani1", "breathing"}},
+    {"indication.csb", "",
+     {"indication4", "indication5", "indication6", "indication7", "indication8", "indication9"}},
 };
 
 std::vector<std::string> split(const std::string& path) {

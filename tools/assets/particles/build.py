@@ -141,6 +141,27 @@ RECIPES = {
         "startSpin": 0.0, "startSpinVariance": 90.0, "endSpin": 180.0, "endSpinVariance": 90.0,
         "texture": "particles/star.png", "blendAdditive": False, "positionType": "relative",
     },
+    # Grey dust puffed up by a scrubbing brush, drifting and thinning out.
+    "dustPuff": {
+        "emitterMode": "gravity", "maxParticles": 40, "emissionRate": 26.0, "duration": -1.0,
+        "life": 0.9, "lifeVariance": 0.3, "angle": 90.0, "angleVariance": 70.0,
+        "speed": 45.0, "speedVariance": 20.0, "gravityY": 20.0,
+        "positionVarianceX": 50.0, "positionVarianceY": 14.0,
+        "startSize": 34.0, "startSizeVariance": 10.0, "endSize": 60.0, "endSizeVariance": 10.0,
+        **fade("grey_dark", spread=0.08, alpha=0.85),
+        "texture": "particles/dot.png", "blendAdditive": False, "positionType": "free",
+    },
+    # Soap bubbles rising from a brush or a sponge as it scrubs.
+    "soapBubbles": {
+        "emitterMode": "gravity", "maxParticles": 40, "emissionRate": 22.0, "duration": -1.0,
+        "life": 1.3, "lifeVariance": 0.4, "angle": 90.0, "angleVariance": 50.0,
+        "speed": 50.0, "speedVariance": 20.0, "gravityY": 25.0,
+        "positionVarianceX": 40.0, "positionVarianceY": 20.0,
+        "startSize": 22.0, "startSizeVariance": 8.0, "endSize": 34.0, "endSizeVariance": 8.0,
+        **colour("startColor", "sky", 0.08), "endColorRed": 1.0, "endColorGreen": 1.0, "endColorBlue": 1.0,
+        "endColorAlpha": 0.0,
+        "texture": "particles/bubble.png", "blendAdditive": False, "positionType": "free",
+    },
     # Party confetti thrown up over the podium, tumbling down.
     "onPodium": {
         "emitterMode": "gravity", "maxParticles": 180, "emissionRate": 520.0, "duration": 0.35,

@@ -1,5 +1,7 @@
-"""indication.csb: the hint of level 1's combing: a finger drawing the comb back and forth over
-the second girl's hair ("indication3", looped). Out of sight as it loads and at frame 0."""
+"""indication.csb: the hints of the levels that share it, all out of sight as it loads and at
+frame 0: level 1's combing, a finger drawing the comb back and forth over the second girl's hair
+("indication3", looped), and level 8's (cleaning_art.hints: "indication4".."indication9")."""
+from cleaning_art.hints import add_hints, hint_parts
 from party_art import GIRL2_CLOSE, head
 from scenelib import Scene, node, sprite
 
@@ -12,11 +14,13 @@ def build():
     root = node("indication",
                 sprite("combGhost", "party/comb.png", pos=(x, y + 70), opacity=170, visible=False),
                 # The hand's fingertip is its top-left corner.
-                sprite("hand", "hand-XS.png", pos=(x, y + 70), anchor=(0.07, 0.93), visible=False))
+                sprite("hand", "hand-XS.png", pos=(x, y + 70), anchor=(0.07, 0.93), visible=False),
+                *hint_parts())
     scene = Scene(root)
     for part in ("combGhost", "hand"):
         scene.timeline.key(part, "visible", 0, False)
-    scene.timeline.add("indication3", rub, start=10)
+    _, end = scene.timeline.add("indication3", rub, start=10)
+    add_hints(scene.timeline, end + 10)
     return scene
 
 
