@@ -3,15 +3,13 @@ counter, the window with its curtains (pizza_Curtains.csb), a cutting board with
 screen the knife, the onion and the potato, the flour, oil, salt, three bowls (the spoon stands
 in "bowl2"), the rolling pin and the oven, which the step animations bring in one after the other.
 
-The animations are one story in the order the level plays them, so whichever plays finds every
-part where the one before left it: a pulse (looped) starts and ends at rest, and every step starts
-from where the pulse began. Each step ends before the level plays the next one. "bowl2" is never
+The animations are one story (scenelib.story) in the order the level plays them. Each step ends
+before the level plays the next one. "bowl2" is never
 moved before the dough is poured out of it, so the spoon's hit area is wherever the bowl stands."""
 from scenelib import Scene, instance, node, particle, sprite
-from scenelib.timeline import key_value
+from scenelib.story import back, pour, pulse, settle, shake, shift, tell, tip
 
 SCREEN = (960, 640)
-SMOOTH = "sineInOut"
 BOARD = (470, 160)
 ON_BOARD = (470, 200)
 KNIFE_AWAY = (1150, 235)
@@ -68,89 +66,8 @@ def build():
                 particle("pizzaParticle", "particles/endScene.plist", pos=(480, 200), z=12),
                 size=SCREEN)
     scene = Scene(root)
-    story = Story(root)
-    for name, snippet in STEPS:
-        scene.timeline.add(name, lambda clip, snippet=snippet: snippet(story.at(clip)))
+    tell(scene, STEPS)
     return scene
-
-
-class Story:
-    """Keys written from where each part is at that point of the story to where it goes next."""
-
-    def __init__(self, root):
-        self.root = root
-        self.now = {}
-
-    def at(self, clip):
-        self.clip = clip
-        self.changed = set()
-        return self
-
-    def value(self, part, prop):
-        if (part, prop) not in self.now:
-            self.now[(part, prop)] = key_value(prop, self.root.find(part).rest(prop))
-        return self.now[(part, prop)]
-
-    def key(self, part, prop, frame, value, curve=None):
-        """One key; a second key on the same frame with the same value only sets the curve on."""
-        track = self.clip.timeline.tracks.get((self.clip.path(part), prop), {})
-        at = self.clip.start + frame
-        if at in track and track[at][0] == key_value(prop, value):
-            track[at] = (track[at][0], curve or track[at][1])
-        else:
-            self.clip.key(part, prop, frame, value, curve)
-        self.now[(part, prop)] = key_value(prop, value)
-
-    def to(self, part, prop, start, end, value, curve=SMOOTH):
-        self.key(part, prop, start, self.value(part, prop), curve)
-        self.key(part, prop, end, value)
-
-    def path(self, part, prop, stops, curve=SMOOTH):
-        """Through (frame, value) stops."""
-        for frame, value in stops:
-            self.key(part, prop, frame, value, curve)
-
-    def hold(self, part, prop, frame=0):
-        self.key(part, prop, frame, self.value(part, prop))
-
-    def set(self, part, prop, frame, value):
-        """A stepwise change (visible, picture), with the value it had kept until then."""
-        if (part, prop) not in self.changed:
-            self.hold(part, prop, 0)
-            self.changed.add((part, prop))
-        self.key(part, prop, frame, value)
-
-    def scaled(self, part, factor):
-        x, y = self.value(part, "scale")
-        return [x * factor, y * factor]
-
-
-def pulse(part, length=40, swell=1.12):
-    """The armed item swells and settles, and swells again as long as it waits."""
-    def snippet(story):
-        rest = story.value(part, "scale")
-        story.path(part, "scale", [(0, rest), (length // 2, story.scaled(part, swell)), (length, rest)])
-        return length
-    return snippet
-
-
-def settle(story, *parts):
-    """A step begins with its item at rest, wherever its pulse was."""
-    for part in parts:
-        story.hold(part, "scale")
-
-
-def tip(story, part, over, tilt, length=40):
-    """The item, at rest, goes over its spot and tips over it."""
-    settle(story, part)
-    story.to(part, "pos", 0, length, over)
-    story.to(part, "rot", 0, length, tilt)
-
-
-def back(story, part, start, end, place, curve=SMOOTH):
-    """The item rights itself on its way to a place."""
-    story.to(part, "pos", start, end, place, curve)
-    story.to(part, "rot", start, end, 0)
 
 
 # --- the knife and the vegetables --------------------------------------------------------------
@@ -227,33 +144,6 @@ def items_come(story):
         story.to(part, "pos", 4 * i, 40 + 4 * i, place, "backOut")
     story.to("bowl2", "scale", 10, 40, 1, "backOut")
     return 55
-
-
-def pour(part, over, tilt, stream, fill, length, pour_from=40, pour_until=170):
-    """The item goes over the bowl, tips, pours for a while (filling the bowl) and goes back."""
-    def snippet(story):
-        home = story.value(part, "pos")
-        tip(story, part, over, tilt, pour_from)
-        story.set(stream, "visible", pour_from, True)
-        story.path(stream, "scale", [(pour_from, (1, 0)), (pour_from + 15, 1)])
-        wobble = [(at, tilt + (6 if (at // 20) % 2 else 0)) for at in range(pour_from, pour_until, 20)]
-        story.path(part, "rot", wobble + [(pour_until, tilt)])
-        story.to(fill, "scale", pour_from + 10, pour_until, 1)
-        story.set(stream, "visible", pour_until, False)
-        back(story, part, pour_until, length, home)
-        return length
-    return snippet
-
-
-def salt_move(story):
-    home = story.value("salt", "pos")
-    tip(story, "salt", (495, 365), 180, 30)
-    story.set("saltGrains", "visible", 30, True)
-    story.path("salt", "pos", [(30, (495, 365))] + [(at + d, (495, 365 + dy)) for at in range(30, 180, 15)
-                                                     for d, dy in ((7, 14), (15, 0))])
-    story.set("saltGrains", "visible", 180, False)
-    back(story, "salt", 180, 200, home)
-    return 200
 
 
 def cheese_drop(story):
@@ -348,10 +238,7 @@ def oven_door(story, start, end, opened):
 
 
 def oven_come(story):
-    shift = OVEN[0] - OVEN_AWAY[0]
-    for part in ("oven", "ovenGlow", "ovenDoor"):
-        x, y = story.value(part, "pos")
-        story.to(part, "pos", 0, 50, (x + shift, y), "sineOut")
+    shift(story, ("oven", "ovenGlow", "ovenDoor"), 0, 50, (OVEN[0] - OVEN_AWAY[0], 0), "sineOut")
     oven_door(story, 55, 75, True)
     story.to("pizza", "pos", 80, 130, IN_OVEN)
     story.to("pizza", "scale", 80, 130, 0.55)
@@ -395,7 +282,7 @@ STEPS = [
     ("oilAni", pulse("oil")),
     ("oilMove", pour("oil", (440, 390), 120, "oilStream", "oilPool", 210)),
     ("saltAni", pulse("salt")),
-    ("saltMove", salt_move),
+    ("saltMove", shake("salt", (495, 365), "saltGrains")),
     ("bowlAni1", pulse("bowl1")),
     ("cheeseDrop", cheese_drop),
     ("itemsGo", items_go),
