@@ -69,6 +69,12 @@ const char* const kNamedFiles[] = {
     "sounds/cleaning/dust-clean.mp3", "sounds/cleaning/speaking/when-brush-cleaning-done.mp3",
     "sounds/cleaning/hand-shower.mp3", "sounds/cleaning/water-clean.mp3",
     "sounds/cleaning/speaking/put-eggs-in-fridge.mp3", "sounds/cleaning/flower-join.mp3",
+    // Level 5, the nuggets kitchen.
+    "nuggetsMaking.csb", "party_girl2.csb",
+    "sounds/nuggets/speaking/start.mp3", "sounds/nuggets/speaking/wash-meat.mp3",
+    "sounds/nuggets/speaking/cut-it-properly.mp3", "sounds/nuggets/speaking/fry-it.mp3",
+    "sounds/nuggets/speaking/all-nuggets-done.mp3",
+    "sounds/water-tab.mp3", "sounds/nuggets/put-items.mp3", "sounds/nuggets/fry-sound.mp3",
 };
 
 // What game code looks up in a scene file: a chain of child names below the file's root ("" for
@@ -263,6 +269,28 @@ const Lookup kLookups[] = {
     {"cleaning_girl.csb", "", {"ani1", "breathing"}},
     {"indication.csb", "",
      {"indication4", "indication5", "indication6", "indication7", "indication8", "indication9"}},
+    // Level 5: every item is a child of the kitchen's root; the girl and the hints have timelines of their own.
+    {"nuggetsMaking.csb", "",
+     {"girlsCome", "washingBgCome", "chickenMoveToTub", "tabOn", "chickenMoveToPlate", "washingBgGo", "cut",
+      "ingriedentsCome1", "flourMove", "saltMove1", "saltMove2", "ingriedentsCome2", "vinegarMove", "sauceMove",
+      "fridgeCome", "opendoor", "bowlMoveToFridge", "fridgeMoveOiut", "oevnCome", "ovenOn", "chimptaWorking",
+      "ovenOff", "knifeAni", "flourAni", "saltAni1", "saltAni2", "inegarAni", "sauceAni"}},
+    {"nuggetsMaking.csb", "girl2", {}},
+    {"nuggetsMaking.csb", "curtains", {}},
+    {"nuggetsMaking.csb", "salt1", {}},
+    {"nuggetsMaking.csb", "salt2", {}},
+    {"nuggetsMaking.csb", "flour", {}},
+    {"nuggetsMaking.csb", "knife", {}},
+    {"nuggetsMaking.csb", "tabDummy", {}},
+    {"nuggetsMaking.csb", "chicken", {}},
+    {"nuggetsMaking.csb", "vinegar", {}},
+    {"nuggetsMaking.csb", "sauce", {}},
+    {"nuggetsMaking.csb", "fridgeDummy", {}},
+    {"nuggetsMaking.csb", "chimta", {}},
+    {"nuggetsMaking.csb", "bowl", {}},
+    {"nuggetsMaking.csb", "ovenBtn", {}},
+    {"party_girl2.csb", "", {"breathing", "ani1"}},
+    {"indication.csb", "", {"indication10", "indication11"}},
 };
 
 std::vector<std::string> split(const std::string& path) {

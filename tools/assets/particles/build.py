@@ -174,6 +174,15 @@ RECIPES = {
         "startSpin": 0.0, "startSpinVariance": 180.0, "endSpin": 540.0, "endSpinVariance": 360.0,
         "texture": "particles/confetti.png", "blendAdditive": False, "positionType": "free",
     },
+    # Hot oil bubbling in the fryer: small cream bubbles popping up along the oil's surface.
+    "fryBubbles": {
+        "emitterMode": "gravity", "maxParticles": 40, "emissionRate": 36.0, "duration": -1.0,
+        "life": 0.6, "lifeVariance": 0.2, "angle": 90.0, "angleVariance": 15.0,
+        "speed": 45.0, "speedVariance": 15.0, "positionVarianceX": 110.0, "positionVarianceY": 3.0,
+        "startSize": 16.0, "startSizeVariance": 5.0, "endSize": 8.0, "endSizeVariance": 3.0,
+        **fade("cream", spread=0.05),
+        "texture": "particles/bubble.png", "blendAdditive": False, "positionType": "relative",
+    },
 }
 
 

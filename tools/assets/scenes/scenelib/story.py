@@ -112,12 +112,15 @@ def pour(part, over, tilt, stream, fill, length, pour_from=40, pour_until=170):
     return snippet
 
 
-def shake(part, over, grains, tip_length=30, until=180, length=200):
-    """A shaker goes upside down over its spot, shakes its grains out until `until` and goes back."""
+def shake(part, over, grains, fill=None, tip_length=30, until=180, length=200):
+    """A shaker goes upside down over its spot, shakes its grains out until `until` (into `fill`,
+    which grows) and goes back."""
     def snippet(story):
         home = story.value(part, "pos")
         tip(story, part, over, 180, tip_length)
         story.set(grains, "visible", tip_length, True)
+        if fill:
+            story.to(fill, "scale", tip_length + 10, until, 1)
         x, y = over
         story.path(part, "pos", [(tip_length, over)] + [(at + d, (x, y + dy)) for at in range(tip_length, until, 15)
                                                         for d, dy in ((7, 14), (15, 0))])
@@ -133,3 +136,18 @@ def shift(story, parts, start, end, offset, curve=SMOOTH):
     for part in parts:
         x, y = story.value(part, "pos")
         story.to(part, "pos", start, end, (x + dx, y + dy), curve)
+
+
+def chop(story, knife, over, rest, start, end, food, cut_picture):
+    """The knife moves over the food and chops it until end; half way it falls apart."""
+    x, y = over
+    story.to(knife, "pos", 0, start, over)
+    strokes = [(start, over)]
+    for at in range(start, end - 24, 25):
+        strokes += [(at + 10, (x - 10, y - 35)), (at + 25, over)]
+    story.path(knife, "pos", strokes, "sineIn")
+    story.path(knife, "rot", [(start, 0)] + [(at + d, r) for at in range(start, end - 24, 25)
+                                              for d, r in ((10, -8), (25, 0))])
+    story.set(food, "picture", (start + end) // 2, cut_picture)
+    story.to(knife, "pos", end, end + 12, rest)
+    return end + 12

@@ -7,6 +7,7 @@ The animations are one story (scenelib.story) in the order the level plays them.
 before the level plays the next one. "bowl2" is never
 moved before the dough is poured out of it, so the spoon's hit area is wherever the bowl stands."""
 from scenelib import Scene, instance, node, particle, sprite
+from scenelib import story as kitchen
 from scenelib.story import back, pour, pulse, settle, shake, shift, tell, tip
 
 SCREEN = (960, 640)
@@ -85,17 +86,7 @@ def knife_come(story):
 
 
 def chop(story, vegetable, start, end, cut_picture):
-    """The knife moves over the vegetable and chops it until end; half way it falls apart."""
-    story.to("knife", "pos", 0, start, (540, 225))
-    strokes = [(start, (540, 225))]
-    for at in range(start, end - 24, 25):
-        strokes += [(at + 10, (530, 190)), (at + 25, (540, 225))]
-    story.path("knife", "pos", strokes, "sineIn")
-    story.path("knife", "rot", [(start, 0)] + [(at + d, r) for at in range(start, end - 24, 25)
-                                                for d, r in ((10, -8), (25, 0))])
-    story.set(vegetable, "picture", (start + end) // 2, picture(cut_picture))
-    story.to("knife", "pos", end, end + 12, KNIFE_READY)
-    return end + 12
+    return kitchen.chop(story, "knife", (540, 225), KNIFE_READY, start, end, vegetable, picture(cut_picture))
 
 
 def cut1(story):
