@@ -81,6 +81,10 @@ const char* const kNamedFiles[] = {
     "sounds/water-tab.mp3", "sounds/clean-carefullystr.mp3", "sounds/place-on-positionstr.mp3",
     "sounds/place-items.mp3", "sounds/dishwashingexp/0.mp3", "sounds/dishwashingexp/1.mp3",
     "sounds/dishwashingexp/2.mp3",
+    // Level 10, the party.
+    "eating.csb", "eating_girl1.csb", "eating_girl2.csb", "eating_girl1_sitting.csb", "eating_girl2_sitting.csb",
+    "sounds/eating/speaking/start.mp3", "sounds/eating/eat.mp3", "sounds/eating/drink.mp3",
+    "sounds/eating/congradulation.mp3", "sounds/eating/dance.mp3",
 };
 
 // What game code looks up in a scene file: a chain of child names below the file's root ("" for
@@ -357,6 +361,30 @@ const Lookup kLookups[] = {
     {"dishwashingSoap.csb", "",
      {"soapHandCome", "soapHandAni", "soapHandEmpty", "soapHandRemove", "TowalCome", "TowalAni", "TowalEmpty",
       "TowalOut", "sponageCome", "sponageAni", "sponageEmpty", "Sponageremove"}},
+    // Level 10, the party.
+    {"eating.csb", "",
+     {"indication10", "eat1", "eat2", "eat3", "eat4", "eat5", "eat6", "eat7", "eat8", "musicSystem", "sit1",
+      "chairsGo", "sit2", "popUpCome", "popUpGo"}},
+    {"eating.csb", "girl1", {}},
+    {"eating.csb", "girl2", {}},
+    {"eating.csb", "girl1Sitting", {}},
+    {"eating.csb", "girl2Sitting", {}},
+    {"eating.csb", "girl2Sitting_0", {}},
+    {"eating.csb", "food1", {}},
+    {"eating.csb", "food2", {}},
+    {"eating.csb", "food3", {}},
+    {"eating.csb", "food4", {}},
+    {"eating.csb", "food5", {}},
+    {"eating.csb", "food6", {}},
+    {"eating.csb", "food7", {}},
+    {"eating.csb", "food8", {}},
+    {"eating.csb", "musicSystem", {}},
+    {"eating.csb", "musicParticle1", {}},
+    {"eating.csb", "musicaParticle2", {}},
+    {"eating_girl1.csb", "", {"breathing", "eat", "ani1"}},
+    {"eating_girl2.csb", "", {"breathing", "eat", "ani1"}},
+    {"eating_girl1_sitting.csb", "", {"breathing", "ani1"}},
+    {"eating_girl2_sitting.csb", "", {"breathing", "ani1"}},
 };
 
 std::vector<std::string> split(const std::string& path) {
