@@ -85,6 +85,25 @@ const char* const kNamedFiles[] = {
     "eating.csb", "eating_girl1.csb", "eating_girl2.csb", "eating_girl1_sitting.csb", "eating_girl2_sitting.csb",
     "sounds/eating/speaking/start.mp3", "sounds/eating/eat.mp3", "sounds/eating/drink.mp3",
     "sounds/eating/congradulation.mp3", "sounds/eating/dance.mp3",
+    // Level 3, the dressing room; its pieces' pictures are in kNumberedFiles.
+    "dressUp.csb", "girl2forDressUp.csb", "dressUpGirlBtns.csb", "bg.mp3", "sounds/makeup/speaking/start.mp3",
+    "sounds/dressUp/speaking/1.mp3", "sounds/dressUp/speaking/2.mp3", "sounds/dressUp/speaking/3.mp3",
+    "sounds/dressUp/speaking/4.mp3", "sounds/dressUp/1.mp3", "sounds/dressUp/2.mp3", "sounds/dressUp/3.mp3",
+    "sounds/dressUp/4.mp3",
+};
+
+// Pictures that game code names by a folder and a number from 1 to a count.
+struct NumberedFiles {
+    const char* prefix;
+    int count;
+};
+
+const NumberedFiles kNumberedFiles[] = {
+    // Level 3: each kind's eight pieces, small in the grid and as the girl wears them.
+    {"dressUp/smallEarRings/", 8}, {"dressUp/smallDress/", 8}, {"dressUp/smallCatchers/", 8},
+    {"dressUp/smallNeckLess/", 8}, {"dressUp/smallShoes/", 8}, {"dressUp/earRings/", 8},
+    {"dressUp/upperDress/", 8}, {"dressUp/lowerDress/", 8}, {"dressUp/catchers/", 8}, {"dressUp/neckLess/", 8},
+    {"dressUp/shoesRight/", 8}, {"dressUp/shoesLeft/", 8},
 };
 
 // What game code looks up in a scene file: a chain of child names below the file's root ("" for
@@ -385,6 +404,32 @@ const Lookup kLookups[] = {
     {"eating_girl2.csb", "", {"breathing", "eat", "ani1"}},
     {"eating_girl1_sitting.csb", "", {"breathing", "ani1"}},
     {"eating_girl2_sitting.csb", "", {"breathing", "ani1"}},
+    // Level 3: the worn pieces on the girl's bones, the flying copies, the bar and the grid.
+    {"dressUp.csb", "shineStar", {}},
+    {"dressUp.csb", "girl", {}},
+    {"dressUp.csb", "girl/MainBone/BodyBone/faceBone/earringBone/earings", {}},
+    {"dressUp.csb", "girl/MainBone/BodyBone/upperDressBone/upperDress", {}},
+    {"dressUp.csb", "girl/MainBone/DressDownBone/dressdown", {}},
+    {"dressUp.csb", "girl/MainBone/BodyBone/faceBone/HairBone/hairCatcher", {}},
+    {"dressUp.csb", "girl/MainBone/BodyBone/neckLess", {}},
+    {"dressUp.csb", "girl/MainBone/leftlegBone1/leftlegBone2/leftshoes", {}},
+    {"dressUp.csb", "girl/MainBone/RightlegBone1/RightlegBone2/Rightshoes", {}},
+    {"dressUp.csb", "selecEarRings", {}},
+    {"dressUp.csb", "selecDress", {}},
+    {"dressUp.csb", "selecCatcher", {}},
+    {"dressUp.csb", "selecNeckLess", {}},
+    {"dressUp.csb", "selecShoes", {}},
+    {"dressUp.csb", "dressUpBtns", {}},
+    {"dressUp.csb", "dressUpBtns/btn0", {}},
+    {"dressUp.csb", "dressUpBtns/btn1", {}},
+    {"dressUp.csb", "dressUpBtns/btn2", {}},
+    {"dressUp.csb", "dressUpBtns/btn3", {}},
+    {"dressUp.csb", "dressUpBtns/btn4", {}},
+    {"dressUp.csb", "itemsGrid", {}},
+    {"dressUp.csb", "up", {}},
+    {"dressUp.csb", "down", {}},
+    {"girl2forDressUp.csb", "", {"breathing", "ani1", "ani2", "ani3", "ani4", "ani5"}},
+    {"dressUpGirlBtns.csb", "", {"moveIn"}},
 };
 
 std::vector<std::string> split(const std::string& path) {
@@ -482,6 +527,14 @@ TEST_F(AssetCheckTest, EveryParticleFileLoadsWithItsPicture) {
 
 TEST_F(AssetCheckTest, EveryFileGameCodeNamesIsFoundThroughTheSearchPaths) {
     for (const char* name : kNamedFiles) EXPECT_TRUE(exists(name)) << name;
+}
+
+TEST_F(AssetCheckTest, EveryNumberedPictureGameCodeNamesIsFound) {
+    for (const NumberedFiles& files : kNumberedFiles)
+        for (int n = 1; n <= files.count; ++n) {
+            const std::string name = files.prefix + std::to_string(n) + ".png";
+            EXPECT_TRUE(exists(name)) << name;
+        }
 }
 
 TEST_F(AssetCheckTest, EveryChildAndAnimationGameCodeLooksUpIsInItsFile) {
