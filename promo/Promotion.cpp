@@ -1,9 +1,10 @@
 #include "promo/Promotion.hpp"
 
+#include "promo/PictureCheck.hpp"
+
 #include "engine/platform/Engine.hpp"
 #include "engine/store/KeyValueStore.hpp"
 
-#include <chrono>
 #include <map>
 #include <optional>
 
@@ -34,7 +35,9 @@ Promotion::Promotion()
         successCallback(unit.sourceUrl, unit.storagePath, unit.identifier);
     });
     downloader_->setErrorCallback([this](const eng::DownloadError& error) { errorCallback(error); });
-    downloader_->setConnectTimeout(std::chrono::seconds(4));
+    downloader_->setLimits(promo::kPictureLimits);
+    // Only a whole picture of a sane size takes its file name, so a true flag means a usable file.
+    downloader_->setFileCheck(promo::pictureFileFault);
 }
 
 promo::FeedHandler Promotion::answerTo(void (Promotion::*handler)(const eng::HttpResponse&)) {

@@ -190,13 +190,15 @@ void mainAd::onHttpRequestCompleted(const HttpResponse& response) {
 
     if (const auto picture = storedPicture(promo::kThumbPicture.pathKey); thumbReady && picture)
         showThumbnails(*picture);
+    const std::optional<std::string> advertisement =
+        adReady ? storedPicture(promo::kAdPicture.pathKey) : std::nullopt;
     if (!(switch1On && switch2On)) {
         setShown(privacyButton, true);
-        setAdShowing(true);
+        // Without an advertisement to close, nothing would ever free the menu again.
+        if (advertisement) setAdShowing(true);
     }
     if (adPackageId.empty()) setAdShowing(false);
-    if (const auto picture = storedPicture(promo::kAdPicture.pathKey); adReady && picture)
-        showAdvertisement(*picture);
+    if (advertisement) showAdvertisement(*advertisement);
 }
 
 void mainAd::showThumbnails(const std::string& picture) {

@@ -21,11 +21,12 @@ struct Downloader::Batch {
 namespace {
 
 // Empty when the file is in place, else why not.
-std::string outcomeOf(const detail::TransferResult& result, detail::StagedFile& file) {
+std::string outcomeOf(const detail::TransferResult& result, detail::StagedFile& file,
+                      const Downloader::FileCheck& check) {
     if (!result.completed) return file.error().empty() ? result.error : file.error();
     if (result.statusCode < 200 || result.statusCode > 299)
         return "HTTP status " + std::to_string(result.statusCode);
-    return file.commit() ? std::string() : file.error();
+    return file.commit(check) ? std::string() : file.error();
 }
 
 }  // namespace
@@ -38,12 +39,6 @@ Downloader::~Downloader() { worker_->stop(); }
 void Downloader::setSuccessCallback(SuccessCallback callback) { callbacks_->onSuccess = std::move(callback); }
 
 void Downloader::setErrorCallback(ErrorCallback callback) { callbacks_->onError = std::move(callback); }
-
-void Downloader::setConnectTimeout(std::chrono::milliseconds timeout) { worker_->setConnectTimeout(timeout); }
-
-void Downloader::setLimits(const NetLimits& limits) { worker_->setLimits(limits); }
-
-NetLimits Downloader::limits() const { return worker_->limits(); }
 
 void Downloader::downloadFiles(std::vector<DownloadUnit> units, std::string batchId) {
     MainThreadQueue* queue = MainThreadQueue::current();
@@ -67,10 +62,11 @@ void Downloader::downloadFiles(std::vector<DownloadUnit> units, std::string batc
         auto file = std::make_shared<detail::StagedFile>(unit.storagePath);
         std::string url = unit.sourceUrl;
         auto receive = [file](std::string_view bytes) { return file->write(bytes); };
-        auto finish = [queue, callbacks, batch, unit = std::move(unit), file](const detail::TransferResult& result) {
-            queue->post(report(callbacks, batch, unit, outcomeOf(result, *file)));
+        auto finish = [queue, callbacks, batch, unit = std::move(unit), file,
+                       check = fileCheck_](const detail::TransferResult& result) {
+            queue->post(report(callbacks, batch, unit, outcomeOf(result, *file, check)));
         };
-        worker_->start({std::move(url), std::move(receive), std::move(finish)});
+        worker_->start({std::move(url), limits_, std::move(receive), std::move(finish)});
     }
 }
 

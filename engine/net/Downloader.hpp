@@ -42,15 +42,21 @@ public:
     void setSuccessCallback(SuccessCallback callback);
     void setErrorCallback(ErrorCallback callback);
 
-    // Settings apply to files the worker has not started yet.
-    void setConnectTimeout(std::chrono::milliseconds timeout);
-    void setLimits(const NetLimits& limits);
-    NetLimits limits() const;
+    // Why a file that arrived whole cannot be used, or empty when it can. It runs on the worker
+    // thread, on the staged file, so it must not touch game objects.
+    using FileCheck = std::function<std::string(const std::string& stagedPath)>;
+
+    // Settings apply to batches started after the call.
+    void setConnectTimeout(std::chrono::milliseconds timeout) { limits_.connectTimeout = timeout; }
+    void setLimits(const NetLimits& limits) { limits_ = limits; }
+    const NetLimits& limits() const { return limits_; }
+    void setFileCheck(FileCheck check) { fileCheck_ = std::move(check); }
 
     // Reports, in drains of the main-thread queue that is current now: one per unit (success
-    // only when the whole file arrived with a 2xx status and is in place under its storage path),
-    // then one success whose identifier is batchId. A file is staged beside its storage path and
-    // renamed only when complete, so a failure never leaves a partial file under that name.
+    // only when the whole file arrived with a 2xx status, passed the file check and is in place
+    // under its storage path), then one success whose identifier is batchId. A file is staged
+    // beside its storage path and renamed only when it passed, so a failure never leaves a
+    // partial or refused file under that name.
     void downloadFiles(std::vector<DownloadUnit> units, std::string batchId);
 
 private:
@@ -65,6 +71,8 @@ private:
     // Main-thread state; queued reports hold it weakly, so they drop out with the downloader.
     std::shared_ptr<Callbacks> callbacks_;
     std::unique_ptr<detail::TransferWorker> worker_;
+    NetLimits limits_;
+    FileCheck fileCheck_;
 };
 
 }  // namespace eng

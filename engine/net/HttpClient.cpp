@@ -36,6 +36,10 @@ HttpClient& HttpClient::shared() {
 void HttpClient::destroyShared() { sharedClient().reset(); }
 
 void HttpClient::get(std::string url, std::string tag, Callback callback) {
+    get(std::move(url), std::move(tag), limits_, std::move(callback));
+}
+
+void HttpClient::get(std::string url, std::string tag, const NetLimits& limits, Callback callback) {
     MainThreadQueue* queue = MainThreadQueue::current();
     if (!queue) {
         logf("net", "no main-thread queue to answer GET %s", url.c_str());
@@ -60,7 +64,7 @@ void HttpClient::get(std::string url, std::string tag, Callback callback) {
                               result.completed ? std::move(*body) : std::string(), result.error};
         queue->post(answer(pending, id, std::move(response)));
     };
-    worker_->start({std::move(url), std::move(receive), std::move(finish)});
+    worker_->start({std::move(url), limits, std::move(receive), std::move(finish)});
 }
 
 std::function<void()> HttpClient::answer(std::weak_ptr<PendingCallbacks> pending, std::uint64_t id,
@@ -76,14 +80,6 @@ std::function<void()> HttpClient::answer(std::weak_ptr<PendingCallbacks> pending
         if (callback) callback(response);
     };
 }
-
-void HttpClient::setConnectTimeout(std::chrono::milliseconds timeout) {
-    worker_->setConnectTimeout(timeout);
-}
-
-void HttpClient::setLimits(const NetLimits& limits) { worker_->setLimits(limits); }
-
-NetLimits HttpClient::limits() const { return worker_->limits(); }
 
 void HttpClient::shutdown() {
     worker_->stop();

@@ -32,13 +32,15 @@ public:
 
     // The callback runs in a drain of the main-thread queue that is current now, never
     // inside this call (without a queue nothing is sent). An address that is not http or https
-    // with a host fails in the next drain.
+    // with a host fails in the next drain. The request runs under the client's limits.
     void get(std::string url, std::string tag, Callback callback);
+    // The same under limits of its own.
+    void get(std::string url, std::string tag, const NetLimits& limits, Callback callback);
 
-    // Settings apply to requests the worker has not started yet.
-    void setConnectTimeout(std::chrono::milliseconds timeout);
-    void setLimits(const NetLimits& limits);
-    NetLimits limits() const;
+    // The client's limits, for requests sent after the call.
+    void setConnectTimeout(std::chrono::milliseconds timeout) { limits_.connectTimeout = timeout; }
+    void setLimits(const NetLimits& limits) { limits_ = limits; }
+    const NetLimits& limits() const { return limits_; }
 
     // Cancels every request not answered yet: their callbacks never run, not even when the
     // answer is already queued. The next get() starts the worker again.
@@ -54,6 +56,7 @@ private:
     // Main-thread bookkeeping; queued answers hold it weakly, so they drop out with the client.
     std::shared_ptr<PendingCallbacks> pending_;
     std::unique_ptr<detail::TransferWorker> worker_;
+    NetLimits limits_;
     std::uint64_t nextRequestId_ = 1;
 };
 

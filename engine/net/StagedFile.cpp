@@ -19,13 +19,16 @@ bool StagedFile::write(std::string_view bytes) {
     return true;
 }
 
-bool StagedFile::commit() {
+bool StagedFile::commit(const std::function<std::string(const std::string& path)>& check) {
     if (!error_.empty() || (!file_ && !open())) return false;
     // Synced before the rename so the target never names a file whose bytes are not on disk.
     const bool written = std::fflush(file_) == 0 && fsync(fileno(file_)) == 0;
     const bool closed = std::fclose(file_) == 0;
     file_ = nullptr;
     if (!written || !closed) return fail("cannot write " + temporaryPath_);
+    if (check) {
+        if (std::string why = check(temporaryPath_); !why.empty()) return refuse(std::move(why));
+    }
     if (std::rename(temporaryPath_.c_str(), targetPath_.c_str()) != 0)
         return fail("cannot rename to " + targetPath_);
     temporaryPath_.clear();
@@ -51,6 +54,12 @@ bool StagedFile::open() {
 bool StagedFile::fail(const std::string& what) {
     const int cause = errno;
     error_ = what + ": " + std::strerror(cause);
+    discard();
+    return false;
+}
+
+bool StagedFile::refuse(std::string why) {
+    error_ = std::move(why);
     discard();
     return false;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -17,8 +18,9 @@ public:
 
     // The temporary file is created on the first write (or on commit, for an empty body).
     bool write(std::string_view bytes);
-    // Flushes, closes and renames the file to its target.
-    bool commit();
+    // Flushes and closes the file; then, unless check names a reason to refuse it (given the
+    // temporary file's path), renames it to its target.
+    bool commit(const std::function<std::string(const std::string& path)>& check = {});
 
     // Why a write or the commit failed; once failed, the file stays failed.
     const std::string& error() const { return error_; }
@@ -26,6 +28,7 @@ public:
 private:
     bool open();
     bool fail(const std::string& what);
+    bool refuse(std::string why);
     void discard();
 
     std::string targetPath_;

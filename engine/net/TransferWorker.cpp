@@ -84,21 +84,6 @@ TransferWorker::TransferWorker() { initialiseCurlOnce(); }
 
 TransferWorker::~TransferWorker() { stop(); }
 
-void TransferWorker::setLimits(const NetLimits& limits) {
-    std::lock_guard lock(mutex_);
-    limits_ = limits;
-}
-
-NetLimits TransferWorker::limits() const {
-    std::lock_guard lock(mutex_);
-    return limits_;
-}
-
-void TransferWorker::setConnectTimeout(std::chrono::milliseconds timeout) {
-    std::lock_guard lock(mutex_);
-    limits_.connectTimeout = timeout;
-}
-
 void TransferWorker::start(Transfer transfer) {
     // Counted until the transfer is over or dropped, which destroys its finish.
     transfer.finish = [finish = std::move(transfer.finish), busy = NetworkActivity::begin()](
@@ -154,18 +139,16 @@ void TransferWorker::run() {
     std::unordered_map<CURL*, std::unique_ptr<ActiveTransfer>> active;
     for (;;) {
         std::vector<Transfer> incoming;
-        NetLimits limits;
         {
             std::lock_guard lock(mutex_);
             if (stopRequested_) break;
             incoming.swap(pending_);
-            limits = limits_;
         }
         for (auto& transfer : incoming) {
             auto entry = std::make_unique<ActiveTransfer>();
             entry->transfer = std::move(transfer);
-            entry->maxBodyBytes = limits.maxBodyBytes;
-            CURL* easy = createEasy(*entry, limits);
+            entry->maxBodyBytes = entry->transfer.limits.maxBodyBytes;
+            CURL* easy = createEasy(*entry, entry->transfer.limits);
             if (!easy || curl_multi_add_handle(multi_, easy) != CURLM_OK) {
                 curl_easy_cleanup(easy);
                 entry->transfer.finish({false, 0, "cannot start the transfer"});

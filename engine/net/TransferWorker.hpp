@@ -24,6 +24,7 @@ struct TransferResult {
 // Both functions run on the worker thread and must not touch game objects.
 struct Transfer {
     std::string url;
+    NetLimits limits;
     // Takes each piece of the body; returning false aborts the transfer.
     std::function<bool(std::string_view bytes)> receive;
     // Called once when the transfer is over; never for a transfer cancelled by stop().
@@ -37,11 +38,6 @@ public:
     TransferWorker(const TransferWorker&) = delete;
     TransferWorker& operator=(const TransferWorker&) = delete;
 
-    // Applies to transfers the worker has not started yet.
-    void setLimits(const NetLimits& limits);
-    NetLimits limits() const;
-    void setConnectTimeout(std::chrono::milliseconds timeout);
-
     // Starts the worker thread if it is not running. Call from the owner's thread.
     void start(Transfer transfer);
     // Cancels every transfer, started or not, and joins the thread; start() works again after.
@@ -53,8 +49,7 @@ public:
 private:
     void run();
 
-    mutable std::mutex mutex_;
-    NetLimits limits_;
+    std::mutex mutex_;
     std::vector<Transfer> pending_;
     bool stopRequested_ = false;
     // Created with the thread and freed after it joined; the mutex guards its wake-ups.

@@ -209,6 +209,24 @@ INSTANTIATE_TEST_SUITE_P(
                       SwitchCase{"NoAdvertisedApp", "off", "off", "", {"adIncoming"}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(MainAdTest, AMainFeedWhosePicturesNeverArrivedLeavesTheMenuFree) {
+    server.route(kExitFeedPath, answer(404, ""));
+    serve(kMainFeedPath, mainFeed("off", "off"));
+    for (const std::string& path : {kThumbPicturePath, kAdPicturePath})
+        server.route(path, answer(200, "<html>not a picture</html>"));
+    fetchPromotion(2);
+    ASSERT_FALSE(store().getBool("downloadAdImageComplete"));
+
+    makePanel();
+    ASSERT_TRUE(runUntil([&] { return answered(kMainFeedPath, 1); }));
+    wait(1.0f);
+
+    EXPECT_THAT(animationNames(), IsEmpty());
+    EXPECT_TRUE(privacyButtonShown());
+    EXPECT_THAT(framesOfWrite("isAdShowing", "true"), IsEmpty());
+    EXPECT_FALSE(store().getBool("isAdShowing"));
+}
+
 TEST_F(MainAdTest, AdvertisementComesInATenthOfASecondAfterTheAnswer) {
     promotionArrived(mainFeed("off", "off"), false, 2);
     makePanel();

@@ -2,6 +2,7 @@
 // panel to cover, driven by touches and back keys, and read back from the trace.
 #pragma once
 
+#include "PictureBytes.hpp"
 #include "PromotionFixture.hpp"
 
 #include "engine/scene/Scene.hpp"
@@ -14,20 +15,12 @@
 
 namespace promo_test {
 
-inline const std::string kSamplePictures = PANTRY_SOURCE_DIR "/tools/promo-server/samples/orlaby_extra/images/";
 inline const std::string kExitPicturePath = "/images/exitImage.png";
 inline const std::string kThumbPicturePath = "/images/newImage.png";
 inline const std::string kAdPicturePath = "/images/adImage.png";
 
 inline const std::string kExitFeed =
     "<ids>com.exit.One,com.exit.Two,com.exit.Three,com.exit.Four</ids><img>http://{{HOST}}/images/exitImage.png</img>";
-
-inline std::string fileContent(const std::string& path) {
-    std::ifstream stream(path, std::ios::binary);
-    std::ostringstream content;
-    content << stream.rdbuf();
-    return content.str();
-}
 
 class PromoScreenFixture : public PromotionFixture {
 protected:
@@ -45,7 +38,7 @@ protected:
     // The promotion server's sample pictures.
     void servePictures() {
         for (const std::string& path : {kExitPicturePath, kThumbPicturePath, kAdPicturePath})
-            server.route(path, answer(200, fileContent(kSamplePictures + path.substr(path.rfind('/') + 1))));
+            server.route(path, answer(200, samplePicture(path.substr(path.rfind('/') + 1))));
     }
     // What the splash leaves behind: both feeds fetched and the pictures reported (a file and
     // its batch's end each).

@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -34,6 +35,20 @@ inline const std::string kMainFeedPath(promo::kMainFeedPath);
 inline std::string withHost(std::string text, const std::string& host) {
     for (std::size_t at; (at = text.find("{{HOST}}")) != std::string::npos;) text.replace(at, 8, host);
     return text;
+}
+
+// Every request the server saw has ended, none later than its total time limit after it came;
+// the server may take a moment to notice a client that gave up.
+inline ::testing::AssertionResult requestsEndedWithinTheirLimits(
+    const loopback::LoopbackServer& server, const std::function<eng::NetLimits(const std::string& path)>& limitsFor) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (server.requestsAlive() > 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (server.requestsAlive() > 0) return ::testing::AssertionFailure() << "a request is still alive";
+    for (const auto& [path, lifetime] : server.requestLifetimes())
+        if (lifetime > limitsFor(path).totalTimeout)
+            return ::testing::AssertionFailure() << path << " lived " << lifetime.count() << " ms";
+    return ::testing::AssertionSuccess();
 }
 
 class PromotionFixture {
@@ -67,6 +82,10 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         return condition();
+    }
+
+    ::testing::AssertionResult noRequestOutlivedItsLimit(const eng::NetLimits& limits) const {
+        return requestsEndedWithinTheirLimits(server, [&](const std::string&) { return limits; });
     }
 
     bool answered(const std::string& path) { return !events("http", url(path)).empty(); }

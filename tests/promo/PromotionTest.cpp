@@ -1,4 +1,7 @@
+#include "PictureBytes.hpp"
 #include "PromotionFixture.hpp"
+
+#include "promo/PictureCheck.hpp"
 
 #include <gmock/gmock.h>
 
@@ -24,9 +27,9 @@ protected:
     void serveAll() {
         serve(kExitFeedPath, kExitFeed);
         serve(kMainFeedPath, kMainFeed);
-        server.route(kExitPicturePath, answer(200, "exit sheet"));
-        server.route(kThumbPicturePath, answer(200, "thumbnail sheet"));
-        server.route(kAdPicturePath, answer(200, "advertisement"));
+        server.route(kExitPicturePath, answer(200, samplePicture("exitImage.png")));
+        server.route(kThumbPicturePath, answer(200, samplePicture("newImage.png")));
+        server.route(kAdPicturePath, answer(200, samplePicture("adImage.png")));
     }
     // Each picture's batch brings two reports: its file, then the batch end.
     bool reportsArrived(int count) { return promotion().reportCount() >= count; }
@@ -40,13 +43,13 @@ TEST_F(PromotionTest, FeedsAndPicturesArriveInTheStoreAndTheWritableFolder) {
     ASSERT_TRUE(runUntil([&] { return reportsArrived(6); }));
     EXPECT_EQ(store().getString("rulesExitMetaResponce"), withHost(kExitFeed, host()));
     EXPECT_EQ(store().getString("rulesMetaResponce"), withHost(kMainFeed, host()));
-    for (const auto& [file, completionKey, pathKey, content] :
-         {std::tuple{"exitImage.png", "downloadExitImageComplete", "exitImagePath", "exit sheet"},
-          std::tuple{"newImage.png", "downloadThumbImageComplete", "newImagePath", "thumbnail sheet"},
-          std::tuple{"adImage.png", "downloadAdImageComplete", "adImagePath", "advertisement"}}) {
+    for (const auto& [file, completionKey, pathKey] :
+         {std::tuple{"exitImage.png", "downloadExitImageComplete", "exitImagePath"},
+          std::tuple{"newImage.png", "downloadThumbImageComplete", "newImagePath"},
+          std::tuple{"adImage.png", "downloadAdImageComplete", "adImagePath"}}) {
         EXPECT_TRUE(store().getBool(completionKey)) << file;
         EXPECT_EQ(store().getString(pathKey), fileInWritableFolder(file)) << file;
-        EXPECT_EQ(contentOf(file), content) << file;
+        EXPECT_EQ(contentOf(file), samplePicture(file)) << file;
     }
     EXPECT_TRUE(store().getBool("laodingImages"));
     EXPECT_EQ(promotion().exitIds(), (promo::AppIds{"com.a.One", "com.a.Two", "com.a.Three", "com.a.Four"}));
@@ -56,8 +59,8 @@ TEST_F(PromotionTest, FeedsAndPicturesArriveInTheStoreAndTheWritableFolder) {
 
 TEST_F(PromotionTest, MainFeedAnswerWritesItsKeysInOrder) {
     serve(kMainFeedPath, kMainFeed);
-    server.route(kThumbPicturePath, answer(200, "thumbnail sheet"));
-    server.route(kAdPicturePath, answer(200, "advertisement"));
+    server.route(kThumbPicturePath, answer(200, samplePicture("newImage.png")));
+    server.route(kAdPicturePath, answer(200, samplePicture("adImage.png")));
 
     promo::requestFeed(promo::kMainFeedPath, [](const eng::HttpResponse& response) {
         Promotion::instance()->onHttpRequestCompleted2(response);
@@ -90,8 +93,8 @@ TEST_P(MainFeedTest, AnswerSetsFieldsAndKeys) {
     const MainFeedCase& c = GetParam();
     server.route(kMainFeedPath, answer(200, withHost(c.text, host())));
     server.route(kExitFeedPath, answer(404, ""));
-    server.route(kThumbPicturePath, answer(200, "thumbnail sheet"));
-    server.route(kAdPicturePath, answer(200, "advertisement"));
+    server.route(kThumbPicturePath, answer(200, samplePicture("newImage.png")));
+    server.route(kAdPicturePath, answer(200, samplePicture("adImage.png")));
 
     promotion().callForLinks();
 
@@ -148,9 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
     Malformed, RefusedMainFeedTest,
     ::testing::Values("s1=on|s2=on|useCase=1|load=5|show=1|apps=a.b|thumb=|adApp=",
                       "s1=on|s2=on|useCase=1|load=5|show=1|apps=a.b|thumb=|adApp=|adImage=|extra=",
-                      "s1=on|s2=on|useCase=one|load=5|show=1|apps=a.b|thumb=|adApp=|adImage=",
-                      "s1=on|s2=on|useCase=1|load=5|show=1|apps=a.b|thumb=|adApp=|adImage=" +
-                          std::string(promo::kMaxFeedBytes, 'x')));
+                      "s1=on|s2=on|useCase=one|load=5|show=1|apps=a.b|thumb=|adApp=|adImage="));
 
 TEST_F(PromotionTest, SecondMainFeedAnswerStoresAgainButStartsNoSecondDownload) {
     server.route(kExitFeedPath, answer(404, ""));
@@ -227,6 +228,7 @@ TEST_P(FailedFeedTest, LeavesTheLaunchValuesAndClearsLoadingImages) {
     EXPECT_EQ(store().getInt("show"), 1);
     EXPECT_THAT(events("download"), IsEmpty());
     EXPECT_THAT(events("log"), IsEmpty());
+    EXPECT_TRUE(noRequestOutlivedItsLimit(promo::kFeedLimits));
 }
 
 void routeBoth(loopback::LoopbackServer& server, const loopback::Reply& reply) {
@@ -242,12 +244,17 @@ INSTANTIATE_TEST_SUITE_P(
                        [](PromotionFixture&, loopback::LoopbackServer&) {
                            eng::setPromoHost("127.0.0.1:" + std::to_string(loopback::LoopbackServer::unusedPort()));
                        }},
-        FailedFeedCase{"TimedOut",
-                       [](PromotionFixture&, loopback::LoopbackServer& server) {
+        FailedFeedCase{"Silent", [](PromotionFixture&, loopback::LoopbackServer& server) {
                            routeBoth(server, answer(200, "", Fault::Stall));
-                           eng::NetLimits limits = eng::HttpClient::shared().limits();
-                           limits.totalTimeout = std::chrono::seconds(1);
-                           eng::HttpClient::shared().setLimits(limits);
+                       }},
+        FailedFeedCase{"Dripping", [](PromotionFixture&, loopback::LoopbackServer& server) {
+                           routeBoth(server, answer(200, withHost(kExitFeed, "x"), Fault::Drip));
+                       }},
+        FailedFeedCase{"Reset", [](PromotionFixture&, loopback::LoopbackServer& server) {
+                           routeBoth(server, answer(200, "", Fault::Reset));
+                       }},
+        FailedFeedCase{"OversizedWhileStillArriving", [](PromotionFixture&, loopback::LoopbackServer& server) {
+                           routeBoth(server, answer(200, std::string(5 * 1024 * 1024, 'x'), Fault::Chunked));
                        }},
         FailedFeedCase{"NotFound", [](PromotionFixture&, loopback::LoopbackServer& server) {
                            routeBoth(server, answer(404, withHost(kExitFeed, "x")));
@@ -283,6 +290,7 @@ TEST_P(FailedPictureTest, LeavesItsFlagFalseAndNoFile) {
     EXPECT_FALSE(store().getBool("downloadExitImageComplete"));
     EXPECT_EQ(store().getString("exitImagePath"), fileInWritableFolder("exitImage.png"));
     EXPECT_FALSE(fileExists("exitImage.png"));
+    EXPECT_TRUE(noRequestOutlivedItsLimit(promo::kPictureLimits));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -291,6 +299,19 @@ INSTANTIATE_TEST_SUITE_P(
                       FailedPictureCase{"ServerError", "http://{{HOST}}/images/exitImage.png", answer(500, "oops")},
                       FailedPictureCase{"CutShort", "http://{{HOST}}/images/exitImage.png",
                                         answer(200, "half a picture", Fault::ShortOfLength)},
+                      FailedPictureCase{"ErrorPage", "http://{{HOST}}/images/exitImage.png",
+                                        answer(200, "<html><body>Service unavailable</body></html>")},
+                      FailedPictureCase{"TruncatedPicture", "http://{{HOST}}/images/exitImage.png",
+                                        answer(200, samplePicture("exitImage.png").substr(0, 20000))},
+                      FailedPictureCase{"GiantPictureHeader", "http://{{HOST}}/images/exitImage.png",
+                                        answer(200, withDeclaredSize(samplePicture("exitImage.png"), 20000, 20000))},
+                      FailedPictureCase{"FiveMebibytesChunked", "http://{{HOST}}/images/exitImage.png",
+                                        answer(200, samplePicture("exitImage.png") + std::string(5 << 20, '\0'),
+                                               Fault::Chunked)},
+                      FailedPictureCase{"Silent", "http://{{HOST}}/images/exitImage.png", answer(200, "", Fault::Stall)},
+                      FailedPictureCase{"Dripping", "http://{{HOST}}/images/exitImage.png",
+                                        answer(200, samplePicture("exitImage.png"), Fault::Drip)},
+                      FailedPictureCase{"Reset", "http://{{HOST}}/images/exitImage.png", answer(200, "", Fault::Reset)},
                       FailedPictureCase{"EmptyAddress", "", answer(200, "unused")},
                       FailedPictureCase{"LocalFile", "file:///etc/hostname", answer(200, "unused")}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -120,6 +120,28 @@ TEST_F(DownloaderTest, FailedDownloadLeavesNoFileAndKeepsAnEarlierOne) {
     EXPECT_EQ(contentOf("kept.png"), "earlier picture");
 }
 
+TEST_F(DownloaderTest, AFileTheCheckRefusesFailsWithItsReasonAndLeavesTheEarlierFile) {
+    server.route("/page.png", answer(200, "<html>not a picture</html>"));
+    server.route("/picture.png", answer(200, "a picture"));
+    std::ofstream(folder / "adImage.png") << "earlier picture";
+    std::vector<std::string> checked;
+    downloader->setFileCheck([&checked](const std::string& stagedPath) {
+        std::ifstream in(stagedPath, std::ios::binary);
+        std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return content.starts_with("<html>") ? std::string("not a picture") : std::string();
+    });
+
+    downloader->downloadFiles({unitFor("/page.png", "adImage.png"), unitFor("/picture.png", "newImage.png")},
+                              "promotionLoader");
+
+    ASSERT_TRUE(drainUntil([&] { return batchEnded("promotionLoader"); }));
+    ASSERT_EQ(reports.size(), 3u);
+    EXPECT_THAT(errorMessages, ::testing::ElementsAre("not a picture"));
+    EXPECT_THAT(filesInFolder(), ::testing::ElementsAre("adImage.png", "newImage.png"));
+    EXPECT_EQ(contentOf("adImage.png"), "earlier picture");
+    EXPECT_EQ(contentOf("newImage.png"), "a picture");
+}
+
 TEST_F(DownloaderTest, DestroyingTheDownloaderCancelsAndRemovesTheStagedFile) {
     server.route("/stalled.png", answer(200, "half a picture", Fault::StallMidBody));
     downloader->setLimits(patientLimits());

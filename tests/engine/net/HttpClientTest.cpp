@@ -64,8 +64,28 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"Truncated", answer(200, "half", Fault::ShortOfLength), false, 0, ""},
         AnswerCase{"OversizedWithLength", answer(200, bigBody), false, 0, ""},
         AnswerCase{"OversizedWithoutLength", answer(200, bigBody, Fault::UntilClose), false, 0, ""},
-        AnswerCase{"RedirectToFile", redirect(302, "file:///etc/hostname"), false, 0, ""}),
+        AnswerCase{"RedirectToFile", redirect(302, "file:///etc/hostname"), false, 0, ""},
+        AnswerCase{"Chunked", answer(200, "a|b|c", Fault::Chunked), true, 200, "a|b|c"},
+        AnswerCase{"OversizedChunked", answer(200, bigBody, Fault::Chunked), false, 0, ""},
+        AnswerCase{"Dripping", answer(200, std::string(100, 'x'), Fault::Drip), false, 0, ""},
+        AnswerCase{"Reset", answer(200, "never sent", Fault::Reset), false, 0, ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HttpClientTest, ARequestsOwnLimitsCutItWhateverTheClientsAre) {
+    server.route("/stall", answer(200, "", Fault::Stall));
+    client.setLimits(patientLimits());
+    std::optional<eng::HttpResponse> answer;
+    const auto start = std::chrono::steady_clock::now();
+
+    client.get(server.url("/stall"), "Get Response", shortLimits(),
+               [&](const eng::HttpResponse& response) { answer = response; });
+
+    ASSERT_TRUE(drainUntil([&] { return answer.has_value(); }));
+    EXPECT_FALSE(answer->succeeded);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    // The server notices a moment later that the client gave up.
+    EXPECT_TRUE(drainUntil([&] { return server.requestsAlive() == 0; }));
+}
 
 TEST_F(HttpClientTest, RefusedConnectionIsAFailure) {
     const auto answer = fetch("http://127.0.0.1:" + std::to_string(LoopbackServer::unusedPort()) + "/feed");

@@ -5,6 +5,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 
 namespace loopback {
@@ -51,15 +53,44 @@ std::string headerFor(const Reply& reply) {
     std::string header = "HTTP/1.1 " + std::to_string(reply.status) + " Canned\r\n";
     if (!reply.location.empty()) header += "Location: " + reply.location + "\r\n";
     switch (reply.fault) {
-    case Fault::None: header += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n"; break;
+    case Fault::None:
+    case Fault::Drip: header += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n"; break;
     case Fault::ShortOfLength:
     case Fault::StallMidBody:
         header += "Content-Length: " + std::to_string(reply.body.size() + 1000) + "\r\n";
         break;
+    case Fault::Chunked: header += "Transfer-Encoding: chunked\r\n"; break;
     case Fault::UntilClose:
-    case Fault::Stall: header += "Connection: close\r\n"; break;
+    case Fault::Stall:
+    case Fault::Reset: header += "Connection: close\r\n"; break;
     }
     return header + "\r\n";
+}
+
+bool sendChunked(int connection, std::string_view body) {
+    constexpr std::size_t kChunk = 64 * 1024;
+    char size[32];
+    for (; !body.empty(); body.remove_prefix(std::min(kChunk, body.size()))) {
+        const std::string_view chunk = body.substr(0, kChunk);
+        std::snprintf(size, sizeof size, "%zx\r\n", chunk.size());
+        if (!sendAll(connection, size) || !sendAll(connection, chunk) || !sendAll(connection, "\r\n")) return false;
+    }
+    return sendAll(connection, "0\r\n\r\n");
+}
+
+bool sendDripping(int connection, std::string_view body) {
+    for (const char byte : body) {
+        if (!sendAll(connection, std::string_view(&byte, 1))) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return true;
+}
+
+// A close that the peer sees as a reset, not as the end of the answer.
+void resetConnection(int connection) {
+    const linger abort{1, 0};
+    setsockopt(connection, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+    shutdown(connection, SHUT_RDWR);
 }
 
 void waitForPeerToClose(int connection) {
@@ -121,16 +152,58 @@ void LoopbackServer::serve(int connection) {
     for (;;) {
         const std::string path = readRequestPath(connection, buffer);
         if (path.empty()) return;
-        const Reply reply = replyFor(path);
-        if (reply.fault == Fault::Stall) return waitForPeerToClose(connection);
-        if (!sendAll(connection, headerFor(reply) + reply.body)) return;
-        if (reply.fault == Fault::StallMidBody) return waitForPeerToClose(connection);
-        if (reply.fault != Fault::None) {
+        const std::size_t request = requestArrived(path);
+        const bool goesOn = sendReply(connection, replyFor(path));
+        requestEnded(request);
+        if (!goesOn) return;
+    }
+}
+
+bool LoopbackServer::sendReply(int connection, const Reply& reply) {
+    switch (reply.fault) {
+    case Fault::Stall: waitForPeerToClose(connection); return false;
+    case Fault::Reset: resetConnection(connection); return false;
+    case Fault::Drip: return sendAll(connection, headerFor(reply)) && sendDripping(connection, reply.body);
+    case Fault::Chunked: return sendAll(connection, headerFor(reply)) && sendChunked(connection, reply.body);
+    case Fault::None: return sendAll(connection, headerFor(reply) + reply.body);
+    case Fault::StallMidBody:
+        if (sendAll(connection, headerFor(reply) + reply.body)) waitForPeerToClose(connection);
+        return false;
+    case Fault::UntilClose:
+    case Fault::ShortOfLength:
+        if (sendAll(connection, headerFor(reply) + reply.body)) {
             // Closing the write side ends the body; the socket itself is closed by the destructor.
             shutdown(connection, SHUT_WR);
-            return waitForPeerToClose(connection);
+            waitForPeerToClose(connection);
         }
+        return false;
     }
+    return false;
+}
+
+std::size_t LoopbackServer::requestArrived(const std::string& path) {
+    std::lock_guard lock(mutex_);
+    requests_.push_back({path, Clock::now(), std::nullopt});
+    return requests_.size() - 1;
+}
+
+void LoopbackServer::requestEnded(std::size_t request) {
+    std::lock_guard lock(mutex_);
+    requests_[request].ended = Clock::now();
+}
+
+std::vector<LoopbackServer::RequestLife> LoopbackServer::requestLifetimes() const {
+    std::lock_guard lock(mutex_);
+    std::vector<RequestLife> lifetimes;
+    for (const Request& request : requests_)
+        lifetimes.push_back({request.path, std::chrono::duration_cast<std::chrono::milliseconds>(
+                                               request.ended.value_or(Clock::now()) - request.arrived)});
+    return lifetimes;
+}
+
+std::size_t LoopbackServer::requestsAlive() const {
+    std::lock_guard lock(mutex_);
+    return std::count_if(requests_.begin(), requests_.end(), [](const Request& r) { return !r.ended; });
 }
 
 Reply LoopbackServer::replyFor(const std::string& path) {

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -17,6 +19,9 @@ enum class Fault {
     ShortOfLength,   // declares more bytes than it sends, then closes
     StallMidBody,    // declares more bytes than it sends, then keeps the connection open
     Stall,           // reads the request and never answers
+    Drip,            // declares the body's length, then sends one byte every 100 ms
+    Reset,           // reads the request and resets the connection
+    Chunked,         // sends the body in chunks of 64 KiB, without a length
 };
 
 struct Reply {
@@ -48,16 +53,37 @@ public:
     // A port nothing listens on, for refused connections.
     static int unusedPort();
 
+    // How long each request lived on the server: from its arrival until its whole answer was
+    // sent, the connection was reset, or the client gave up. Requests still alive count up to now.
+    struct RequestLife {
+        std::string path;
+        std::chrono::milliseconds lifetime;
+    };
+    std::vector<RequestLife> requestLifetimes() const;
+    std::size_t requestsAlive() const;
+
 private:
+    using Clock = std::chrono::steady_clock;
+    struct Request {
+        std::string path;
+        Clock::time_point arrived;
+        std::optional<Clock::time_point> ended;
+    };
+
     void acceptConnections();
     void serve(int connection);
+    // False when the connection is done with.
+    bool sendReply(int connection, const Reply& reply);
     Reply replyFor(const std::string& path);
+    std::size_t requestArrived(const std::string& path);
+    void requestEnded(std::size_t request);
 
     int listener_ = -1;
     int port_ = 0;
     std::atomic<bool> stopping_{false};
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::map<std::string, Reply> routes_;
+    std::vector<Request> requests_;
     std::vector<int> connections_;
     std::vector<std::thread> workers_;
     std::thread acceptor_;
