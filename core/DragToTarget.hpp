@@ -35,6 +35,9 @@ public:
     bool isArmed() const { return armed_; }
     bool isHeld() const { return held_; }
     eng::Node* item() const { return item_; }
+    // What a pick-up sounds like; none for an item picked up silently.
+    const char* pressSound() const { return pressSound_; }
+    void setPressSound(const char* path) { pressSound_ = path; }
 
     // The finger comes down on the armed item.
     bool canPickUp(eng::Vec2 worldPoint) const;
@@ -49,6 +52,7 @@ private:
     eng::Vec2 home_;
     Hooks hooks_;
     DragTiming timing_;
+    const char* pressSound_ = "sounds/selection.mp3";
     bool armed_ = false;
     bool held_ = false;
     // Each pick-up starts a new one, so a hint due from an earlier miss knows it is stale.

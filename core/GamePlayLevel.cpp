@@ -186,14 +186,15 @@ bool GamePlayLevel::onTouchBegan(Touch& touch) {
     }
     if (cameraButton && cameraButton->isVisible() && hits(cameraButton, point)) capturePhoto();
     tapSteps_.touch(touch.getLocation(), [this](const char* path) { playEffect(path, false); });
-    pickUpPiece(touch.getLocation());
-    return true;
+    if (pickUpPiece(touch.getLocation())) return true;
+    // A category button of the grid leaves the touch unclaimed.
+    return !decoration_ || decoration_->touch(touch.getLocation(), point);
 }
 
 bool GamePlayLevel::pickUpPiece(Vec2 worldPoint) {
     for (DragToTarget* drag : drags_)
         if (drag->canPickUp(worldPoint)) {
-            playEffect(kSelectionSound, false);
+            if (drag->pressSound()) playEffect(drag->pressSound(), false);
             drag->pickUp();
             return true;
         }
@@ -210,8 +211,8 @@ void GamePlayLevel::onTouchMoved(Touch& touch) {
     if (touchSparkle) touchSparkle->setPosition(levelPoint(touch));
     for (DragToTarget* drag : drags_) drag->move(touch.getLocation());
     for (RubToClean* rub : rubs_) rub->move(touch.getLocation());
-    // The finger's trail stays off while it carries something.
-    if (isCarrying()) nodes::stop(touchSparkle);
+    // The finger's trail stays off while it carries something, where the level says so.
+    if (plan_.trailStopsWhileCarrying && isCarrying()) nodes::stop(touchSparkle);
 }
 
 bool GamePlayLevel::isCarrying() const {
@@ -270,8 +271,10 @@ GamePlayLevel::Part GamePlayLevel::reward() {
     });
 }
 
-GamePlayLevel::Part GamePlayLevel::randomExpression() {
-    return call([this] { playEffect("sounds/expressions/" + std::to_string(random48() % 9) + ".mp3", false); });
+GamePlayLevel::Part GamePlayLevel::randomSound(const char* folder, int count) {
+    return call([this, folder, count] {
+        playEffect(std::string(folder) + std::to_string(random48() % count) + ".mp3", false);
+    });
 }
 
 namespace {
@@ -297,6 +300,10 @@ GamePlayLevel::Part GamePlayLevel::arm(DragToTarget& drag, Timeline* pulseTimeli
 
 GamePlayLevel::Part GamePlayLevel::arm(RubToClean& rub, Timeline* pulseTimeline, std::string pulse) {
     return armWith([&rub] { rub.arm(); }, pulseTimeline, std::move(pulse));
+}
+
+GamePlayLevel::Part GamePlayLevel::arm(DecorationGrid& grid, Timeline* pulseTimeline, std::string pulse) {
+    return armWith([&grid] { grid.arm(); }, pulseTimeline, std::move(pulse));
 }
 
 GamePlayLevel::Part GamePlayLevel::showHand(Vec2 position) {

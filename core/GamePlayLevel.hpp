@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/BlackStrip.hpp"
+#include "core/DecorationGrid.hpp"
 #include "core/DragToTarget.hpp"
 #include "core/HitTest.hpp"
 #include "core/LevelPlan.hpp"
@@ -56,7 +57,8 @@ public:
 
     void setPhyWorld(eng::PhysicsWorld* world);
 
-    // Home, next, the finger's sparkle and the camera, then the tap steps, the drags and the rubs.
+    // Home, next, the finger's sparkle and the camera, then the tap steps, the drags, the rubs and
+    // the decoration grid.
     virtual bool onTouchBegan(eng::Touch& touch);
     virtual void onTouchMoved(eng::Touch& touch);
     virtual void onTouchEnded(eng::Touch& touch);
@@ -118,6 +120,7 @@ protected:
     // The pieces live in the level; the frame hands them the touches.
     void addDrag(DragToTarget& drag) { drags_.push_back(&drag); }
     void addRub(RubToClean& rub) { rubs_.push_back(&rub); }
+    void addDecoration(DecorationGrid& grid) { decoration_ = &grid; }
 
     // --- touches ------------------------------------------------------------------------
     eng::Vec2 levelPoint(const eng::Touch& touch) const;
@@ -138,11 +141,14 @@ protected:
     static Part burst(eng::ParticleSystem* particles);
     // The step's reward: the burst and the completion sound.
     Part reward();
-    Part randomExpression();
+    Part randomExpression() { return randomSound("sounds/expressions/", 9); }
+    // folder + r + ".mp3", r a random number modulo count.
+    Part randomSound(const char* folder, int count);
     // The next step's flag on, after its looped pulse (if it has one) starts.
     static Part arm(bool& ready, eng::Timeline* pulseTimeline = nullptr, std::string pulse = {});
     static Part arm(DragToTarget& drag, eng::Timeline* pulseTimeline = nullptr, std::string pulse = {});
     static Part arm(RubToClean& rub, eng::Timeline* pulseTimeline = nullptr, std::string pulse = {});
+    static Part arm(DecorationGrid& grid, eng::Timeline* pulseTimeline = nullptr, std::string pulse = {});
     Part showHand(eng::Vec2 position);
     Part hideHand();
     // The same at once, for hooks.
@@ -188,6 +194,7 @@ private:
     TapSteps tapSteps_;
     std::vector<DragToTarget*> drags_;  // not owned: members of the level
     std::vector<RubToClean*> rubs_;
+    DecorationGrid* decoration_ = nullptr;  // not owned: a member of the level, where it has one
     // Made in the set-up, put on screen when the level becomes visible.
     std::vector<std::pair<std::unique_ptr<eng::Node>, int>> pendingScenes_;
     std::vector<eng::Node*> sceneRoots_;

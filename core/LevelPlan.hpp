@@ -48,6 +48,8 @@ struct LevelPlan {
     // Bursts and trails start stopped, in the middle of the screen.
     std::optional<Particles> explosion = Particles{"particles/explosion.plist", 5};
     std::optional<Particles> touchSparkle = Particles{"particles/tinyExp.plist", 6};
+    // Whether the finger's trail goes out while the finger carries a piece.
+    bool trailStopsWhileCarrying = true;
     // The hint hand nods from the start and shows only when a step points with it.
     std::optional<Spot> handPointer = Spot{{}, 7};
     std::optional<ExitDialog> exitDialog = ExitDialog{};

@@ -9,7 +9,7 @@ void TapSteps::touch(eng::Vec2 worldPoint, const PlaySound& playSound) {
         if (step.ready && *step.ready && hitsWorldPoint(step.target, worldPoint)) hit.push_back(&step);
     for (const TapStep* step : hit) {
         *step->ready = false;
-        playSound(step->pressSound);
+        if (step->pressSound) playSound(step->pressSound);
         if (step->start) step->start();
     }
 }

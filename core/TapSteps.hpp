@@ -16,7 +16,7 @@ struct TapStep {
     bool* ready = nullptr;          // the level's readiness flag for this step
     eng::Node* target = nullptr;    // hit in its parent's space; a missing node is never hit
     std::function<void()> start;    // the step's first moves and its chain
-    const char* pressSound = "sounds/selection.mp3";
+    const char* pressSound = "sounds/selection.mp3";  // none for a step that starts silently
 };
 
 class TapSteps {

@@ -1,11 +1,58 @@
-// Level 6, cupcake making. For now the shared level set-up with its buttons, which the flow already reaches.
+// Level 6, cupcakes: two girls bake cupcakes. The fruit, the milk and the sugar go into the mixer
+// one tap after the other and the mixer runs; the batter is poured into the muffin tin, which the
+// child drags into the fridge; the cupcakes come back risen and the child decorates one with the
+// decoration grid, in any order, until the done button ends the level. Every chain holds the
+// busy lock, which refuses every touch until its last callback.
 #pragma once
 
-#include "levels/PlaceholderLevel.hpp"
+#include "core/GamePlayLevel.hpp"
 
-class GamePlaySceneCupCakeMaking : public PlaceholderLevel {
+#include <array>
+#include <memory>
+#include <optional>
+
+class GamePlaySceneCupCakeMaking : public GamePlayLevel {
 public:
     GamePlaySceneCupCakeMaking();
     static std::unique_ptr<eng::Scene> createScene();
     static std::unique_ptr<GamePlaySceneCupCakeMaking> create(eng::PhysicsWorld* world);
+
+    void onEnterTransitionDidFinish() override;
+
+    // Nodes are owned by the scene graph (the kitchen's by its root); timelines by their nodes.
+    eng::Node* mainRoot = nullptr;
+    eng::Timeline* mainTimeline = nullptr;
+    eng::Node* backBg = nullptr;
+    eng::Timeline* backTimeline = nullptr;
+    std::array<eng::Node*, 2> girls{};
+    std::array<eng::Timeline*, 2> girlTimelines{};
+    eng::Node* mixerRoot = nullptr;  // "juicerBg", laid out in the scene's coordinates
+    eng::Timeline* mixerTimeline = nullptr;
+    std::array<eng::Node*, 4> mixerItems{};  // fruit, milk, sugar, the mixer
+    eng::Node* tray = nullptr;
+    eng::Node* fridgeDropArea = nullptr;  // "dummytray"
+
+    // Mixer item i may be tapped; at most one at a time, none while a chain runs.
+    std::array<bool, 4> itemEnabled{};
+    // Which pour is running: 1 the milk, 2 the sugar.
+    int pourItem = 0;
+    // The tin: armed while it may be picked up, held while it follows the finger.
+    std::optional<DragToTarget> trayDrag;
+    std::optional<DecorationGrid> decoration;
+
+private:
+    void setUpLevel() override;
+    void lookUpKitchen();
+    void setSteps();
+    void setUpTray();
+    void setUpDecoration();
+
+    // The tap's first moves: the lock, the mixer's pulse stopped, the item's drop.
+    void beginStep(const char* animation);
+    void pour(int item);
+    void pourEnded();
+    void trayInFridge();
+    void decorationDone();
+    Part mixer(const char* animation) { return play(mixerTimeline, animation); }
+    Part unlock();
 };

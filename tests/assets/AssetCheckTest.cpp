@@ -90,6 +90,15 @@ const char* const kNamedFiles[] = {
     "sounds/dressUp/speaking/1.mp3", "sounds/dressUp/speaking/2.mp3", "sounds/dressUp/speaking/3.mp3",
     "sounds/dressUp/speaking/4.mp3", "sounds/dressUp/1.mp3", "sounds/dressUp/2.mp3", "sounds/dressUp/3.mp3",
     "sounds/dressUp/4.mp3",
+    // Level 6, cupcakes; the decoration grid's pictures are in kNumberedFiles.
+    "cupcakeMaking.csb", "cupcakemakingBack.csb", "cupcakemakingGirl1.csb", "cupcakemakingGirl2.csb",
+    "cupcakemakingjuicer.csb", "particles/dressExp.plist",
+    "sounds/cupcakemakingstart.mp3", "sounds/add-fruirsstr.mp3", "sounds/add-milkstr.mp3",
+    "sounds/milkpouring.mp3", "sounds/sugerpouring.mp3", "sounds/2spoonsugerstar.mp3", "sounds/granderrun.mp3",
+    "sounds/put-in-bowlstr.mp3", "sounds/pouring-liquid.mp3", "sounds/put-it-in-fridge.mp3",
+    "sounds/clock-tick.mp3", "sounds/CupcakeDecorationExp/0.mp3", "sounds/CupcakeDecorationExp/1.mp3",
+    "sounds/CupcakeDecorationExp/2.mp3", "sounds/CupcakeDecorationExp/3.mp3", "sounds/cupdecoapply/0.mp3",
+    "sounds/cupdecoapply/1.mp3", "sounds/cupdecoapply/2.mp3",
 };
 
 // Pictures that game code names by a folder and a number from 1 to a count.
@@ -104,6 +113,11 @@ const NumberedFiles kNumberedFiles[] = {
     {"dressUp/smallNeckLess/", 8}, {"dressUp/smallShoes/", 8}, {"dressUp/earRings/", 8},
     {"dressUp/upperDress/", 8}, {"dressUp/lowerDress/", 8}, {"dressUp/catchers/", 8}, {"dressUp/neckLess/", 8},
     {"dressUp/shoesRight/", 8}, {"dressUp/shoesLeft/", 8},
+    // Level 6: the decoration grid's items, small and as they go on the cupcake, and the case fronts.
+    {"cupcakeMaking/Appleditem1/Small/", 6}, {"cupcakeMaking/Appleditem2/Small/", 6},
+    {"cupcakeMaking/Appleditem3/Small/", 6}, {"cupcakeMaking/Appleditem4/Small/", 6},
+    {"cupcakeMaking/Appleditem1/", 6}, {"cupcakeMaking/Appleditem2/", 6}, {"cupcakeMaking/Appleditem3/", 6},
+    {"cupcakeMaking/Appleditem4/", 6}, {"cupcakeMaking/front", 6},
 };
 
 // What game code looks up in a scene file: a chain of child names below the file's root ("" for
@@ -430,6 +444,36 @@ const Lookup kLookups[] = {
     {"dressUp.csb", "down", {}},
     {"girl2forDressUp.csb", "", {"breathing", "ani1", "ani2", "ani3", "ani4", "ani5"}},
     {"dressUpGirlBtns.csb", "", {"moveIn"}},
+    // Level 6: the counter's things lie in juicerBg, the cupcake's parts in Dressupitem2.
+    {"cupcakeMaking.csb", "", {"decogridCome", "deocButtonAni", "Removedecogrid"}},
+    {"cupcakeMaking.csb", "BackBg", {}},
+    {"cupcakeMaking.csb", "Girl1", {}},
+    {"cupcakeMaking.csb", "Girl2", {}},
+    {"cupcakeMaking.csb", "juicerBg", {}},
+    {"cupcakeMaking.csb", "grid", {}},
+    {"cupcakeMaking.csb", "decodonebtn", {}},
+    {"cupcakeMaking.csb", "Dressupitem2", {}},
+    {"cupcakeMaking.csb", "Dressupitem2/Dressupitem0", {}},
+    {"cupcakeMaking.csb", "Dressupitem2/Dressupitem1", {}},
+    {"cupcakeMaking.csb", "Dressupitem2/Dressupitem3", {}},
+    {"cupcakeMaking.csb", "Dressupitem2/front", {}},
+    {"cupcakeMaking.csb", "debtn0", {}},
+    {"cupcakeMaking.csb", "debtn1", {}},
+    {"cupcakeMaking.csb", "debtn2", {}},
+    {"cupcakeMaking.csb", "debtn3", {}},
+    {"cupcakemakingBack.csb", "", {"BackAni"}},
+    {"cupcakemakingGirl1.csb", "", {"Breathing", "MainAni"}},
+    {"cupcakemakingGirl2.csb", "", {"Breathing", "MainAni"}},
+    {"cupcakemakingjuicer.csb", "",
+     {"itemAni0", "itemAni1", "itemAni2", "itemAni3", "trayAni", "itemComing", "itemDrop0", "itemDrop1", "itemDrop2",
+      "milkcoming", "Removeitem", "JuicerRun", "glassCome", "juiceDropinGlass", "fridageCome", "TryaEmpty",
+      "TrayDropinfridage", "TrayClockRun", "TrayBack"}},
+    {"cupcakemakingjuicer.csb", "tray", {}},
+    {"cupcakemakingjuicer.csb", "dummytray", {}},
+    {"cupcakemakingjuicer.csb", "item0", {}},
+    {"cupcakemakingjuicer.csb", "item1", {}},
+    {"cupcakemakingjuicer.csb", "item2", {}},
+    {"cupcakemakingjuicer.csb", "item3", {}},
 };
 
 std::vector<std::string> split(const std::string& path) {
