@@ -12,6 +12,9 @@ bool SdlWindow::initVideo(bool offscreen) {
         eng::log("host", std::string("cannot start video: ") + SDL_GetError());
         return false;
     }
+    // The GL driver stays loaded to the end of the process instead of going with the window:
+    // what it keeps in its globals is then still reachable when the leak checker looks.
+    SDL_GL_LoadLibrary(nullptr);
     return true;
 }
 

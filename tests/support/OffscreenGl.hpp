@@ -26,7 +26,10 @@ public:
     explicit OffscreenGl(int width = 960, int height = 640) {
         // CTest sets the driver; a test program started by hand gets the same.
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        // Video and the GL driver stay up to the end of the process, as in the host: what the
+        // driver keeps in its globals is then still reachable when the leak checker looks.
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("video");
+        SDL_GL_LoadLibrary(nullptr);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -42,7 +45,6 @@ public:
     ~OffscreenGl() {
         if (context_) SDL_GL_DeleteContext(context_);
         if (window_) SDL_DestroyWindow(window_);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
     OffscreenGl(const OffscreenGl&) = delete;
     OffscreenGl& operator=(const OffscreenGl&) = delete;
