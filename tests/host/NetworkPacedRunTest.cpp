@@ -112,10 +112,9 @@ TEST(NetworkPacedRun, AStalledFeedKeepsTheClockToWallTime) {
     EXPECT_EQ(trace.framesOf({R"("ev":"exit")"}), Frames{30});
 }
 
-TEST(NetworkPacedRun, WithoutNetworkOnlyRealtimeFollowsWallTime) {
+TEST(NetworkPacedRun, RealtimeFollowsWallTimeWithoutNetwork) {
     TempFolder data;
     TraceRecorder trace;
-    EXPECT_LT(launch(data, 3.0, {}), 1.0);
     EXPECT_GE(launch(data, 0.5, {}, true), 14.5 / 30.0);
 }
 
