@@ -23,11 +23,12 @@ int sceneBuild(const std::uint8_t* data, std::size_t size);
 int particleFile(const std::uint8_t* data, std::size_t size);
 int storeFile(const std::uint8_t* data, std::size_t size);
 int runnerScript(const std::uint8_t* data, std::size_t size);
+int pictureCheck(const std::uint8_t* data, std::size_t size);
 
 inline constexpr NamedTarget kTargets[] = {
     {"main_feed", mainFeed},         {"exit_feed", exitFeed},         {"bridge_message", bridgeMessage},
     {"scene_file", sceneFile},       {"scene_build", sceneBuild},     {"particle_file", particleFile},
-    {"store_file", storeFile},       {"runner_script", runnerScript},
+    {"store_file", storeFile},       {"runner_script", runnerScript}, {"picture_check", pictureCheck},
 };
 
 inline std::string_view asText(const std::uint8_t* data, std::size_t size) {
