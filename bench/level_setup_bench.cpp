@@ -10,6 +10,7 @@
 #include "engine/render/Texture.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "engine/store/KeyValueStore.hpp"
+#include "app/GameRoutes.hpp"
 #include "app/LevelScenes.hpp"
 #include "support/OffscreenGl.hpp"
 #include "support/TempFolder.hpp"
@@ -37,6 +38,9 @@ std::vector<std::string> sceneFilesOf(int level) {
         return {"party.csb", "party_girl1.csb", "party_Curtains.csb", "party_tv.csb", "indication.csb",
                 "party_Btns.csb", "exitMenu.csb"};
     case 4: return {"pizzaMaking.csb", "pizza_girl1.csb", "pizza_girl2.csb", "pizza_Curtains.csb", "exitMenu.csb"};
+    case 10:
+        return {"eating.csb", "eating_girl1.csb", "eating_girl2.csb", "eating_girl1_sitting.csb",
+                "eating_girl2_sitting.csb", "exitMenu.csb", "levelUpMenu.csb"};
     default: return {};
     }
 }
@@ -45,6 +49,7 @@ class Game {
 public:
     Game() : engine_(eng::EngineOptions{true, PANTRY_SOURCE_DIR "/assets", data_.str()}) {
         for (const char* path : kSearchPaths) engine_.files().addSearchPath(path);
+        installGameRoutes();
         engine_.store().setBool("soundState", true);
         engine_.store().setBool("effectState", true);
         auto renderer = std::make_unique<eng::Renderer>();
@@ -141,7 +146,7 @@ void BM_LevelSetUp(benchmark::State& state) {
     state.counters["scene_files"] = static_cast<double>(sceneFiles.size());
 }
 
-BENCHMARK(BM_LevelSetUp)->Arg(1)->Arg(4)->ArgName("level")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelSetUp)->Arg(1)->Arg(4)->Arg(10)->ArgName("level")->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

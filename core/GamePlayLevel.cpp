@@ -178,13 +178,15 @@ Vec2 GamePlayLevel::levelPoint(const Touch& touch) const { return convertToNodeS
 bool GamePlayLevel::onTouchBegan(Touch& touch) {
     if (!isSceneTouchEnable() || busy) return false;
     const Vec2 point = levelPoint(touch);
-    if (hits(homeButton, point)) goHome(plan_.handPointerPosition);
-    if (hits(nextButton, point)) goNextOfPlan();
+    // A hidden button is not there for the child, so it cannot be hit either.
+    if (homeButton && homeButton->isVisible() && hits(homeButton, point)) goHome(plan_.handPointerPosition);
+    if (nextButton && nextButton->isVisible() && hits(nextButton, point)) goNextOfPlan();
     if (touchSparkle) {
         touchSparkle->setPosition(point);
         touchSparkle->resetSystem();
     }
     if (cameraButton && cameraButton->isVisible() && hits(cameraButton, point)) capturePhoto();
+    if (onOwnButtons(point)) return true;
     tapSteps_.touch(touch.getLocation(), [this](const char* path) { playEffect(path, false); });
     if (pickUpPiece(touch.getLocation())) return true;
     // A category button of the grid leaves the touch unclaimed.
@@ -338,6 +340,7 @@ void GamePlayLevel::goNextOfPlan() {
 }
 
 void GamePlayLevel::goNext(SceneFactory level) {
+    onLeaving();
     stopAllEffect();
     disableSceneTouch();
     playEffect(kSelectionSound, false);
@@ -348,6 +351,7 @@ void GamePlayLevel::goNext(SceneFactory level) {
 void GamePlayLevel::goNextStoppingActions(SceneFactory level) { leave(level, std::nullopt); }
 
 void GamePlayLevel::leave(const SceneFactory& next, std::optional<int> handPointerPosition) {
+    onLeaving();
     disableSceneTouch();
     stopAllActions();
     stopAllEffect();

@@ -124,6 +124,9 @@ protected:
 
     // --- touches ------------------------------------------------------------------------
     eng::Vec2 levelPoint(const eng::Touch& touch) const;
+    // A level's own buttons, tested after the shared ones and before its steps, with the point in
+    // the level's space; true ends the touch there.
+    virtual bool onOwnButtons(eng::Vec2) { return false; }
 
     // --- step chains --------------------------------------------------------------------
     template <class... Parts>
@@ -158,6 +161,8 @@ protected:
     Part complete();
 
     // --- leaving ------------------------------------------------------------------------
+    // Called first when home or next leaves the level, for what the level must put back.
+    virtual void onLeaving() {}
     // Touch off, the level's actions and effects stopped, the selection sound, the position
     // stored, every input listener removed, then the level selection.
     void goHome(int handPointerPosition);

@@ -1,6 +1,7 @@
 // The fixed playthroughs of the levels, compared frame for frame with their recorded traces.
 #include "levels/GamePlayScene1/GamePlayScene1.hpp"
 #include "levels/GamePlayScenePizza/GamePlayScenePizza.hpp"
+#include "levels/GamePlaySceneEating/GamePlaySceneEating.hpp"
 #include "support/LevelHarness.hpp"
 
 #include <gtest/gtest.h>
@@ -70,6 +71,23 @@ TEST(RecordedPlaythrough, Level4FromTheIntroToThePopup) {
     ASSERT_TRUE(play.waitFor({once("ToyRewardGiven")}));
     play.seconds(3.0f);
     play.expectRecorded("GamePlayScenePizza");
+}
+
+TEST(RecordedPlaythrough, Level10FromTheIntroToTheClosingPopupAndHome) {
+    LevelHarness play(&GamePlaySceneEating::createScene);
+    const auto whenPointedAt = [&](const std::string& target) {
+        ASSERT_TRUE(play.waitUntil([&] { return play.find("hand-XS.png") != nullptr; })) << target;
+        // The exit dialog lets touches through only after its first 3 s.
+        play.waitUntil([&] { return play.engine().frameNumber() > 95; });
+        play.tap(target);
+    };
+    for (int dish = 1; dish <= 8; ++dish) whenPointedAt("food" + std::to_string(dish));
+    whenPointedAt("musicSystem");
+    ASSERT_TRUE(play.waitFor({R"("name":"TextAni","loop":true)"}));
+    play.seconds(1.0f);
+    play.tap("levelUpMenu/home");
+    play.seconds(1.0f);
+    play.expectRecorded("GamePlaySceneEating");
 }
 
 }  // namespace

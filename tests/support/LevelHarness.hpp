@@ -3,6 +3,8 @@
 // the trace of a fixed playthrough with a recorded one.
 #pragma once
 
+#include "engine/render/Texture.hpp"
+#include "engine/scene/Sprite.hpp"
 #include "menus/MenuScreens.hpp"
 #include "support/TestEngine.hpp"
 
@@ -10,6 +12,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -53,11 +56,19 @@ public:
         return false;
     }
 
-    // A node of the running scene by a path of names, each searched depth first below the last.
+    // Runs frames until the condition holds; false when it never does.
+    bool waitUntil(const std::function<bool()>& condition, int maxFrames = 900) {
+        for (int i = 0; i < maxFrames && !condition(); ++i) engine_.frame();
+        return condition();
+    }
+
+    // A node of the running scene by a path of names, each searched depth first below the last; a
+    // name ending in ".png" finds the shown sprite drawn from that picture, as the runner's @path does.
     eng::Node* find(const std::string& path) {
         eng::Node* node = scene();
         std::stringstream names(path);
-        for (std::string name; node && std::getline(names, name, '/');) node = node->findDescendant(name);
+        for (std::string name; node && std::getline(names, name, '/');)
+            node = name.ends_with(".png") ? shownSprite(*node, name) : node->findDescendant(name);
         return node;
     }
     // The middle of a node's box on the screen, in design points.
@@ -108,6 +119,19 @@ public:
     }
 
 private:
+    static eng::Sprite* shownSprite(eng::Node& below, const std::string& picture) {
+        for (eng::Node* child : below.getChildren()) {
+            if (!child->isVisible()) continue;
+            auto* sprite = dynamic_cast<eng::Sprite*>(child);
+            if (sprite && sprite->getTexture()) {
+                const std::string& path = sprite->getTexture()->path();
+                if (path == picture || path.ends_with("/" + picture)) return sprite;
+            }
+            if (eng::Sprite* found = shownSprite(*child, picture)) return found;
+        }
+        return nullptr;
+    }
+
     // The state lrand48 starts from when nothing seeded it.
     static inline unsigned short kUnseededState[3] = {0x330E, 0xABCD, 0x1234};
 
