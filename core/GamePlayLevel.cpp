@@ -328,7 +328,14 @@ GamePlayLevel::Part GamePlayLevel::complete() {
 
 // --- leaving ----------------------------------------------------------------------------------
 
-void GamePlayLevel::goHome(int handPointerPosition) { leave(&routes::levelSelection, handPointerPosition); }
+void GamePlayLevel::goHome(int handPointerPosition) {
+    if (plan_.homeStores == LevelPlan::HomeStores::AfterSelectionSound) {
+        leave(&routes::levelSelection, handPointerPosition);
+        return;
+    }
+    storeHandPointerPosition(handPointerPosition);
+    leave(&routes::levelSelection, std::nullopt);
+}
 
 void GamePlayLevel::goNextOfPlan() {
     const int nextLevel = plan_.levelNumber + 1;

@@ -164,7 +164,8 @@ protected:
     // Called first when home or next leaves the level, for what the level must put back.
     virtual void onLeaving() {}
     // Touch off, the level's actions and effects stopped, the selection sound, the position
-    // stored, every input listener removed, then the level selection.
+    // stored (first of all where the plan says so), every input listener removed, then the
+    // level selection.
     void goHome(int handPointerPosition);
     // Effects stopped, touch off, the selection sound, every input listener removed, the level.
     void goNext(SceneFactory level);

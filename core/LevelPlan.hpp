@@ -31,10 +31,13 @@ struct LevelPlan {
     enum class Interstitial { InSetUp, InLoadButton, OnEntry, None };
     // What next does before it leaves: stop the level's actions too, or only its effects.
     enum class NextLeaves { StoppingActions, KeepingActions };
+    // When home writes "HandPointerPosition": after the selection sound, or before anything else.
+    enum class HomeStores { AfterSelectionSound, First };
 
     const char* screenName = "";
     int levelNumber = 0;           // the popup's number and the route next takes, plus one
     int handPointerPosition = 0;   // what home stores
+    HomeStores homeStores = HomeStores::AfterSelectionSound;
     Interstitial interstitial = Interstitial::OnEntry;
     std::vector<SceneFile> sceneFiles{};
 

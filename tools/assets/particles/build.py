@@ -157,9 +157,9 @@ RECIPES = {
         "life": 1.3, "lifeVariance": 0.4, "angle": 90.0, "angleVariance": 50.0,
         "speed": 50.0, "speedVariance": 20.0, "gravityY": 25.0,
         "positionVarianceX": 40.0, "positionVarianceY": 20.0,
-        "startSize": 22.0, "startSizeVariance": 8.0, "endSize": 34.0, "endSizeVariance": 8.0,
-        **colour("startColor", "sky", 0.08), "endColorRed": 1.0, "endColorGreen": 1.0, "endColorBlue": 1.0,
-        "endColorAlpha": 0.0,
+        "startSize": 30.0, "startSizeVariance": 10.0, "endSize": 44.0, "endSizeVariance": 10.0,
+        # Blue rims show on the pale glass as well as on the floor; they pale as they rise.
+        **colour("startColor", "blue", 0.08), **colour("endColor", "sky"), "endColorAlpha": 0.0,
         "texture": "particles/bubble.png", "blendAdditive": False, "positionType": "free",
     },
     # Party confetti thrown up over the podium, tumbling down.
