@@ -38,6 +38,8 @@ std::vector<std::string> sceneFilesOf(int level) {
         return {"party.csb", "party_girl1.csb", "party_Curtains.csb", "party_tv.csb", "indication.csb",
                 "party_Btns.csb", "exitMenu.csb"};
     case 4: return {"pizzaMaking.csb", "pizza_girl1.csb", "pizza_girl2.csb", "pizza_Curtains.csb", "exitMenu.csb"};
+    case 8:
+        return {"cleaning.csb", "cleaning_girl.csb", "pizza_Curtains.csb", "indication.csb", "exitMenu.csb"};
     case 10:
         return {"eating.csb", "eating_girl1.csb", "eating_girl2.csb", "eating_girl1_sitting.csb",
                 "eating_girl2_sitting.csb", "exitMenu.csb", "levelUpMenu.csb"};
@@ -146,7 +148,7 @@ void BM_LevelSetUp(benchmark::State& state) {
     state.counters["scene_files"] = static_cast<double>(sceneFiles.size());
 }
 
-BENCHMARK(BM_LevelSetUp)->Arg(1)->Arg(4)->Arg(10)->ArgName("level")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelSetUp)->Arg(1)->Arg(4)->Arg(8)->Arg(10)->ArgName("level")->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -163,7 +163,11 @@ void GamePlaySceneCleaning::setDrags(Drags& drags, const std::array<Node*, 4>& t
                 nodes::pauseAt(indicationTimeline, 0);
                 hideHandNow();
             },
-            .hintAgain = [this, k, pulseName] { nodes::play(mainTimeline, numbered(pulseName, k), true); },
+            .hintAgain = [this, thing = things[i], k, pulseName] {
+                // Home by now: the way home's last step would add the pulse's first move to its own.
+                if (thing) thing->stopAllActions();
+                nodes::play(mainTimeline, numbered(pulseName, k), true);
+            },
         };
         drags[i].emplace(*this, things[i], target, homes[i], std::move(hooks), DragTiming{0.2f, 0.2f});
         addDrag(*drags[i]);

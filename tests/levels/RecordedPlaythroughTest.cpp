@@ -1,5 +1,6 @@
 // The fixed playthroughs of the levels, compared frame for frame with their recorded traces.
 #include "levels/GamePlayScene1/GamePlayScene1.hpp"
+#include "levels/GamePlaySceneCleaning/GamePlaySceneCleaning.hpp"
 #include "levels/GamePlayScenePizza/GamePlayScenePizza.hpp"
 #include "levels/GamePlaySceneEating/GamePlaySceneEating.hpp"
 #include "support/LevelHarness.hpp"
@@ -71,6 +72,40 @@ TEST(RecordedPlaythrough, Level4FromTheIntroToThePopup) {
     ASSERT_TRUE(play.waitFor({once("ToyRewardGiven")}));
     play.seconds(3.0f);
     play.expectRecorded("GamePlayScenePizza");
+}
+
+TEST(RecordedPlaythrough, Level8FromTheIntroToThePopup) {
+    LevelHarness play(&GamePlaySceneCleaning::createScene);
+    const auto when = [&](const std::string& piece) {
+        ASSERT_TRUE(play.waitFor({piece})) << piece;
+        play.seconds(0.2f);
+    };
+    for (int k = 1; k <= 4; ++k) {
+        when(looped("itemAni" + std::to_string(k)));
+        play.drag("item" + std::to_string(k), "basket");
+    }
+    when(looped("brushAni1"));
+    play.rub("brush", "dust1", 120);
+    play.rub("brush", "dust1", 120);
+    when(once("brushAni2"));
+    play.rub("brush", "water", 240);
+    for (int k = 1; k <= 4; ++k) {
+        when(looped("potAni" + std::to_string(k)));
+        play.drag("itm" + std::to_string(k), "dummy");
+    }
+    when(looped("cleanerAni"));
+    play.tap("cleaner");
+    when(looped("spongeAni1"));
+    play.rub("sponge", "dummy2", 240);
+    when(looped("spongeAni2"));
+    play.rub("sponge", "dust3", 240);
+    when(R"("path":"sounds/cleaning/speaking/put-eggs-in-fridge.mp3")");
+    play.tap("bag");
+    play.seconds(2.2f);
+    play.tap("bag");
+    ASSERT_TRUE(play.waitFor({once("ToyRewardGiven")}));
+    play.seconds(3.0f);
+    play.expectRecorded("GamePlaySceneCleaning");
 }
 
 TEST(RecordedPlaythrough, Level10FromTheIntroToTheClosingPopupAndHome) {

@@ -5,6 +5,7 @@
 
 #include "engine/render/Texture.hpp"
 #include "engine/scene/Sprite.hpp"
+#include "menus/LevelUp.hpp"
 #include "menus/MenuScreens.hpp"
 #include "support/TestEngine.hpp"
 
@@ -41,6 +42,14 @@ public:
     Level* level() {
         return scene() && !scene()->getChildren().empty() ? dynamic_cast<Level*>(scene()->getChildren().front())
                                                            : nullptr;
+    }
+
+    // The level-complete popup over the level, once the level has ended.
+    LevelUp* popup() {
+        if (!scene() || scene()->getChildren().empty()) return nullptr;
+        for (eng::Node* child : scene()->getChildren().front()->getChildren())
+            if (auto* found = dynamic_cast<LevelUp*>(child)) return found;
+        return nullptr;
     }
 
     void frames(int count) { engine_.frames(count); }
