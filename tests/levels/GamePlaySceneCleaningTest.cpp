@@ -405,6 +405,18 @@ TEST_F(CleaningLevel, TheCleanerTappedAgainWhileItSpraysSpraysOnce) {
     EXPECT_EQ(count({R"("path":"sounds/cleaning/hand-shower.mp3")"}), 1u);
 }
 
+TEST_F(CleaningLevel, TheCameraWaitsHiddenInTheCornerAndTakesNoPhoto) {
+    ASSERT_TRUE(runUntil({looped("itemAni1")}));
+    EXPECT_FALSE(level->cameraButton->isVisible());
+    EXPECT_EQ(level->cameraButton->getPosition(), Vec2(1, 1));
+    EXPECT_FALSE(level->photoFrame->isVisible());
+    trace.clear();
+    test.tap({10, 10});
+    play.frames(2);
+    EXPECT_TRUE(trace.matching({R"("path":"sounds/camera.mp3")"}).empty());
+    EXPECT_TRUE(trace.matching({R"("ev":"capture")"}).empty());
+}
+
 // --- leaving and the back key mid-chain ------------------------------------------------------
 
 struct Exit {
