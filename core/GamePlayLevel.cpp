@@ -422,6 +422,7 @@ void GamePlayLevel::showPhotoPreview(const std::string& path) {
     const Size pictureSize = picture->getContentSize();
     if (pictureSize.width <= 0.0f || pictureSize.height <= 0.0f) return;
     picture->setPosition(kScreenMiddle);
+    picture->setScreenName("photoPreview");
     Sprite* preview = add(std::move(picture), 5);
     const Size window = Director::current()->getWinSize();
     preview->setScale(window.width / pictureSize.width * 0.5f, window.height / pictureSize.height * 0.5f);

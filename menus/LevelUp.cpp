@@ -39,6 +39,7 @@ std::unique_ptr<LevelUp> LevelUp::create(Menu* menu, Node* layer, int level) {
 
 bool LevelUp::init(Menu* menu, Node* layer, int level) {
     if (!Layer::init()) return false;
+    setScreenName("LevelUp");
     hostLayer = layer;
     levelNumber = level;
 

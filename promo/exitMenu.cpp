@@ -21,7 +21,7 @@ KeyValueStore& store() { return Engine::current()->store(); }
 
 }  // namespace
 
-exitMenu::exitMenu() { setScreenName("exitMenu"); }
+exitMenu::exitMenu() { setScreenName("exitMenu", ScreenShows::WhenOpened); }
 
 std::unique_ptr<exitMenu> exitMenu::createExitMenu(Menu* menu, Node* layer) { return create(menu, layer); }
 
@@ -90,6 +90,7 @@ void exitMenu::onBackKey() {
     }
     exitPanel.drawPickForBackKey();
     shown = true;
+    screenShown();
     // The dialog covers the banner's strip.
     promo::uncoverBanner(*hostLayer);
     disableSceneTouch();

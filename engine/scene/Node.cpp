@@ -192,9 +192,13 @@ void Node::onEnter() {
     running_ = true;
     if (physicsBody_)
         if (PhysicsWorld* world = findPhysicsWorld()) world->addBody(this, physicsBody_.get());
-    if (!screenName_.empty()) Trace::emit("screen", {{"name", screenName_}});
+    if (screenShows_ == ScreenShows::OnEnter) screenShown();
     registerWithScheduler();
     for (Node* child : std::vector<Node*>(getChildren())) child->onEnter();
+}
+
+void Node::screenShown() const {
+    if (!screenName_.empty()) Trace::emit("screen", {{"name", screenName_}});
 }
 
 void Node::onEnterTransitionDidFinish() {

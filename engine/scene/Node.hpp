@@ -149,9 +149,16 @@ public:
     virtual void onExit();
     bool isRunning() const { return running_; }
 
-    // A screen names itself so that the trace can say when it enters.
-    void setScreenName(std::string name) { screenName_ = std::move(name); }
+    // A screen names itself so that the trace can say when it shows: when it enters the running
+    // scene, or, for one that waits hidden until it opens (a dialog), each time it calls
+    // screenShown().
+    enum class ScreenShows : std::uint8_t { OnEnter, WhenOpened };
+    void setScreenName(std::string name, ScreenShows shows = ScreenShows::OnEnter) {
+        screenName_ = std::move(name);
+        screenShows_ = shows;
+    }
     const std::string& screenName() const { return screenName_; }
+    void screenShown() const;
 
     // --- actions and timers -------------------------------------------------------------
     // Actions run only while the node is running; one run before start begins when it enters.
@@ -214,6 +221,7 @@ private:
 
     std::string name_;
     std::string screenName_;
+    ScreenShows screenShows_ = ScreenShows::OnEnter;
     int tag_ = -1;
 
     Node* parent_ = nullptr;  // not owned

@@ -114,6 +114,7 @@ TEST_F(Photo, PreviewStartsAtHalfTheWindowAndFliesOutToTheSameSizeOnEveryScreen)
     test.frames(7);
     EXPECT_EQ(preview->getLocalZOrder(), 0);
     EXPECT_EQ(preview->getParent(), level) << "it stays until the scene goes";
+    EXPECT_EQ(trace.matching({R"("ev":"screen","name":"photoPreview")"}).size(), 1u);
 }
 
 TEST_F(Photo, CaptureHidesTheButtonsShowsTheFrameAndUndoesTheSqueeze) {

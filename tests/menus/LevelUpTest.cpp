@@ -76,6 +76,12 @@ TEST_F(LevelUpPopup, SetUpPutsTheStoppedPopupAboveTheLevel) {
     EXPECT_EQ(popup->hostLayer, level);
 }
 
+TEST_F(LevelUpPopup, NamesItselfInTheTraceOnceWhenItComesUp) {
+    open(4);
+    test.frames(60);
+    EXPECT_EQ(after({R"("ev":"screen","name":"LevelUp")"}), Frames{0});
+}
+
 TEST_F(LevelUpPopup, RewardSequenceRunsAtItsTimes) {
     open(6);
     std::optional<std::int64_t> firstHearts, secondHearts;

@@ -183,6 +183,20 @@ TEST_F(ExitMenuTest, TwoBackKeysOpenAndCloseTheDialogAroundTheBanner) {
     EXPECT_THAT(framesOfWrite("touchState", "true"), ElementsAre(closedAt + 15));
 }
 
+TEST_F(ExitMenuTest, IsAScreenInTheTraceEachTimeItOpens) {
+    makeBuiltDialog();
+    wait(3.0f);
+    EXPECT_TRUE(trace.matching({R"("ev":"screen","name":"exitMenu")"}).empty()) << "hidden until the back key";
+    backKey();
+    const std::int64_t openedAt = test.frameNumber() - 1;
+    backKey();
+    wait(1.0f);
+    backKey();
+    const std::int64_t openedAgainAt = test.frameNumber() - 1;
+    EXPECT_EQ(trace.framesOf({R"("ev":"screen","name":"exitMenu")"}),
+              (std::vector<std::int64_t>{openedAt, openedAgainAt}));
+}
+
 TEST_F(ExitMenuTest, ClosingUnderTheInterstitialOverlayHidesTheBannerAgain) {
     store().setBool("scaleY", true);
     store().setInt("adData", 64);

@@ -52,6 +52,20 @@ TEST(Director, TracesTheSceneThatBecomesTheRunningOne) {
     EXPECT_EQ(trace.matching({R"("ev":"screen")", R"("name":"MainMenu")"}).size(), 1u);
 }
 
+TEST(Director, AScreenThatWaitsHiddenIsTracedEachTimeItOpensNotWhenItEnters) {
+    testing_support::TraceRecorder trace;
+    testing_support::TestEngine test;
+    auto dialog = eng::Layer::create();
+    dialog->setScreenName("exitMenu", eng::Node::ScreenShows::WhenOpened);
+    eng::Layer* shown = test.scene().add(std::move(dialog));
+    test.frame();
+    EXPECT_TRUE(trace.matching({R"("ev":"screen")"}).empty());
+    shown->screenShown();
+    test.frame();
+    shown->screenShown();
+    EXPECT_EQ(trace.framesOf({R"("ev":"screen","name":"exitMenu")"}), (std::vector<std::int64_t>{1, 2}));
+}
+
 TEST(Director, DropsTouchesWhileAFadeRuns) {
     testing_support::TestEngine test;
     int touches = 0;
