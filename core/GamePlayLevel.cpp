@@ -84,8 +84,10 @@ bool GamePlayLevel::init(PhysicsWorld* world) {
     }
     LoadButton();
     setUpLevel();
-    if (plan_.handPointer) pendingHandPointer_ = Sprite::create("hand-XS.png");
-    handPointer = pendingHandPointer_.get();
+    if (plan_.handPointer) {
+        pendingHandPointer_ = Sprite::create("hand-XS.png");
+        handPointer = pendingHandPointer_.get();
+    }
     return true;
 }
 

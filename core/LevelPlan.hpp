@@ -53,7 +53,8 @@ struct LevelPlan {
     std::optional<Particles> touchSparkle = Particles{"particles/tinyExp.plist", 6};
     // Whether the finger's trail goes out while the finger carries a piece.
     bool trailStopsWhileCarrying = true;
-    // The hint hand nods from the start and shows only when a step points with it.
+    // The hint hand nods from the start and shows only when a step points with it; none when the
+    // level has no hint hand or brings its own from a scene file.
     std::optional<Spot> handPointer = Spot{{}, 7};
     std::optional<ExitDialog> exitDialog = ExitDialog{};
 };

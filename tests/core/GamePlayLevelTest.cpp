@@ -3,6 +3,7 @@
 #include "core/GamePlayLevel.hpp"
 #include "engine/editor/SceneReader.hpp"
 #include "engine/input/EventDispatcher.hpp"
+#include "engine/particles/ParticleSystem.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/scene/Menu.hpp"
@@ -15,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -58,6 +62,43 @@ public:
     eng::Sprite* task = nullptr;
     int touchesEnded = 0;
 };
+
+// A level on the frame's own set-up whose only step is a box dragged towards another, picked up
+// with or without a sound, under a plan that keeps or stops the finger's sparkle meanwhile.
+template <LevelPlan (*Plan)(), bool Silent>
+class DragLevel : public GamePlayLevel {
+public:
+    DragLevel() : GamePlayLevel(Plan()) {}
+    static std::unique_ptr<eng::Scene> createScene() { return sceneWithLevel<DragLevel>(); }
+    static std::unique_ptr<DragLevel> create(eng::PhysicsWorld* world) { return createLevel<DragLevel>(world); }
+
+private:
+    void setUpLevel() override {
+        drag_.emplace(*this, box({200, 200}), box({800, 200}), Vec2{200, 200}, DragToTarget::Hooks{});
+        if (Silent) drag_->setPressSound(nullptr);
+        drag_->arm();
+        addDrag(*drag_);
+    }
+    eng::Node* box(Vec2 position) {
+        auto node = eng::Node::create();
+        node->setContentSize({60, 60});
+        node->setAnchorPoint({0.5f, 0.5f});
+        node->setPosition(position);
+        return add(std::move(node), 1);
+    }
+    std::optional<DragToTarget> drag_;
+};
+
+LevelPlan withSparkle() {
+    LevelPlan plan = testing_support::bareLevelPlan();
+    plan.touchSparkle = LevelPlan::Particles{"particles/moveParticle.plist", 6};
+    return plan;
+}
+LevelPlan withTrailWhileCarrying() {
+    LevelPlan plan = withSparkle();
+    plan.trailStopsWhileCarrying = false;
+    return plan;
+}
 
 class Level : public ::testing::Test {
 protected:
@@ -248,5 +289,38 @@ TEST_F(Level, TouchCancelIsHandledAsTouchUp) {
     test.frame();
     EXPECT_EQ(level->touchesEnded, 1);
 }
+
+struct CarryCase {
+    const char* name;
+    std::function<std::unique_ptr<eng::Scene>()> makeScene;
+    bool pickUpSound;
+    bool sparkleWhileCarried;
+};
+
+class CarryingAPiece : public Level, public ::testing::WithParamInterface<CarryCase> {};
+
+TEST_P(CarryingAPiece, PlaysItsPickUpSoundOrNoneAndKeepsOrStopsTheSparkle) {
+    auto* level = run(GetParam().makeScene());
+    ASSERT_NE(level, nullptr);
+    trace.clear();
+    touch(Engine::TouchPhase::Began, {200, 200});
+    test.frame();
+    EXPECT_EQ(trace.matching({R"("path":"sounds/selection.mp3")"}).size(), GetParam().pickUpSound ? 1u : 0u);
+    touch(Engine::TouchPhase::Moved, {260, 220});
+    test.frame();
+    EXPECT_EQ(level->touchSparkle->getPosition(), Vec2(260, 220));
+    EXPECT_EQ(level->touchSparkle->isActive(), GetParam().sparkleWhileCarried);
+    touch(Engine::TouchPhase::Ended, {260, 220});
+    test.frame();
+    EXPECT_FALSE(level->touchSparkle->isActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(Plans, CarryingAPiece,
+                         ::testing::Values(CarryCase{"ByDefault", &DragLevel<withSparkle, false>::createScene,
+                                                     true, false},
+                                           CarryCase{"SilentWithTrail",
+                                                     &DragLevel<withTrailWhileCarrying, true>::createScene, false,
+                                                     true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
