@@ -37,6 +37,7 @@ std::vector<std::string> sceneFilesOf(int level) {
     case 1:
         return {"party.csb", "party_girl1.csb", "party_Curtains.csb", "party_tv.csb", "indication.csb",
                 "party_Btns.csb", "exitMenu.csb"};
+    case 2: return {"Shopping.csb", "ShoppingBack.csb", "ShoppingGirl.csb", "HandAni2.csb", "exitMenu.csb"};
     case 4: return {"pizzaMaking.csb", "pizza_girl1.csb", "pizza_girl2.csb", "pizza_Curtains.csb", "exitMenu.csb"};
     case 8:
         return {"cleaning.csb", "cleaning_girl.csb", "pizza_Curtains.csb", "indication.csb", "exitMenu.csb"};
@@ -148,7 +149,7 @@ void BM_LevelSetUp(benchmark::State& state) {
     state.counters["scene_files"] = static_cast<double>(sceneFiles.size());
 }
 
-BENCHMARK(BM_LevelSetUp)->Arg(1)->Arg(4)->Arg(8)->Arg(10)->ArgName("level")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelSetUp)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(10)->ArgName("level")->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

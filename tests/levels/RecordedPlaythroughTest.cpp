@@ -1,8 +1,9 @@
 // The fixed playthroughs of the levels, compared frame for frame with their recorded traces.
 #include "levels/GamePlayScene1/GamePlayScene1.hpp"
 #include "levels/GamePlaySceneCleaning/GamePlaySceneCleaning.hpp"
-#include "levels/GamePlayScenePizza/GamePlayScenePizza.hpp"
 #include "levels/GamePlaySceneEating/GamePlaySceneEating.hpp"
+#include "levels/GamePlayScenePizza/GamePlayScenePizza.hpp"
+#include "levels/GamePlaySceneShopping/GamePlaySceneShopping.hpp"
 #include "support/LevelHarness.hpp"
 
 #include <gtest/gtest.h>
@@ -42,6 +43,27 @@ TEST(RecordedPlaythrough, Level1FromTheIntroToThePopup) {
     ASSERT_TRUE(play.waitFor({once("ToyRewardGiven")}));
     play.seconds(3.0f);
     play.expectRecorded("GamePlayScene1");
+}
+
+// The shelf's goods share their names with the trolley's, so they are found through the level.
+TEST(RecordedPlaythrough, Level2FromTheIntroToThePopup) {
+    LevelHarness play(&GamePlaySceneShopping::createScene);
+    const auto* level = play.level<GamePlaySceneShopping>();
+    ASSERT_NE(level, nullptr);
+    const auto good = [&](int k) { return menus_test::MenuEngine::centreOf(*level->shelfItems[k]); };
+    for (int k = 0; k < GamePlaySceneShopping::kGoods; ++k) {
+        ASSERT_TRUE(play.waitFor({once("itemAni" + std::to_string(k))})) << k;
+        play.seconds(0.2f);
+        // The second good is let go beside the trolley first.
+        if (k == 1) {
+            play.drag(good(k), eng::Vec2{700, 500});
+            play.seconds(0.8f);
+        }
+        play.drag(good(k), play.centre("dummytrollee"));
+    }
+    ASSERT_TRUE(play.waitFor({once("ToyRewardGiven")}));
+    play.seconds(3.0f);
+    play.expectRecorded("GamePlaySceneShopping");
 }
 
 TEST(RecordedPlaythrough, Level4FromTheIntroToThePopup) {

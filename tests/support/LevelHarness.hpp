@@ -94,8 +94,8 @@ public:
     }
     // Down on the node, N moves along the line to the target's middle, one a frame, up there.
     void drag(const std::string& from, const std::string& to, int moves = 8) { drag(from, centre(to), moves); }
-    void drag(const std::string& from, eng::Vec2 to, int moves = 8) {
-        const eng::Vec2 a = centre(from);
+    void drag(const std::string& from, eng::Vec2 to, int moves = 8) { drag(centre(from), to, moves); }
+    void drag(eng::Vec2 a, eng::Vec2 to, int moves = 8) {
         touch(Phase::Began, a);
         for (int i = 1; i <= moves; ++i) touch(Phase::Moved, a + (to - a) * (static_cast<float>(i) / moves));
         touch(Phase::Ended, to);
