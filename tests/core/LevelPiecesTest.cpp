@@ -108,7 +108,8 @@ protected:
     RubToClean make(RubToClean::Over over) {
         dirt->setOpacity(255);
         return RubToClean(tool, handle, dirt, over, {{dirt, -1}},
-                          {.counted = [this](int) { ++counted; },
+                          {.pickedUp = {},
+                           .counted = [this](int) { ++counted; },
                            .isClean = [this] { return dirt->getOpacity() <= 250; },
                            .cleaned = [this] { ++cleaned; },
                            .released = [this] { ++released; }});
