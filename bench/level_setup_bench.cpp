@@ -39,6 +39,9 @@ std::vector<std::string> sceneFilesOf(int level) {
                 "party_Btns.csb", "exitMenu.csb"};
     case 2: return {"Shopping.csb", "ShoppingBack.csb", "ShoppingGirl.csb", "HandAni2.csb", "exitMenu.csb"};
     case 4: return {"pizzaMaking.csb", "pizza_girl1.csb", "pizza_girl2.csb", "pizza_Curtains.csb", "exitMenu.csb"};
+    case 6:
+        return {"cupcakeMaking.csb", "cupcakemakingBack.csb", "cupcakemakingGirl1.csb", "cupcakemakingGirl2.csb",
+                "cupcakemakingjuicer.csb", "exitMenu.csb"};
     case 8:
         return {"cleaning.csb", "cleaning_girl.csb", "pizza_Curtains.csb", "indication.csb", "exitMenu.csb"};
     case 10:
@@ -149,7 +152,16 @@ void BM_LevelSetUp(benchmark::State& state) {
     state.counters["scene_files"] = static_cast<double>(sceneFiles.size());
 }
 
-BENCHMARK(BM_LevelSetUp)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(10)->ArgName("level")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelSetUp)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(6)
+    ->Arg(8)
+    ->Arg(10)
+    ->ArgName("level")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The fixed playthroughs of the levels, compared frame for frame with their recorded traces.
 #include "levels/GamePlayScene1/GamePlayScene1.hpp"
 #include "levels/GamePlaySceneCleaning/GamePlaySceneCleaning.hpp"
+#include "levels/GamePlaySceneCupCakeMaking/GamePlaySceneCupCakeMaking.hpp"
 #include "levels/GamePlaySceneEating/GamePlaySceneEating.hpp"
 #include "levels/GamePlayScenePizza/GamePlayScenePizza.hpp"
 #include "levels/GamePlaySceneShopping/GamePlaySceneShopping.hpp"
@@ -145,6 +146,30 @@ TEST(RecordedPlaythrough, Level10FromTheIntroToTheClosingPopupAndHome) {
     play.tap("levelUpMenu/home");
     play.seconds(1.0f);
     play.expectRecorded("GamePlaySceneEating");
+}
+
+TEST(RecordedPlaythrough, Level6FromTheMixerToThePopup) {
+    LevelHarness play(&GamePlaySceneCupCakeMaking::createScene);
+    for (int item = 0; item < 4; ++item) {
+        ASSERT_TRUE(play.waitFor({looped("itemAni" + std::to_string(item))})) << item;
+        play.seconds(0.2f);
+        play.tap("juicerBg/item" + std::to_string(item));
+    }
+    ASSERT_TRUE(play.waitFor({looped("trayAni")}));
+    play.drag("juicerBg/tray", eng::Vec2{420, 420}, 6);
+    ASSERT_TRUE(play.waitFor({looped("trayAni")}));
+    play.drag("juicerBg/tray", "juicerBg/dummytray", 10);
+    ASSERT_TRUE(play.waitFor({looped("deocButtonAni")}));
+    for (int category : {0, 1, 2, 3, 2, 0}) {
+        play.tap("debtn" + std::to_string(category));
+        play.seconds(0.6f);
+        play.tap("grid/item" + std::to_string(category) + std::to_string(category + 1));
+        play.seconds(1.0f);
+    }
+    play.tap("decodonebtn");
+    ASSERT_TRUE(play.waitFor({once("ToyRewardGiven")}));
+    play.seconds(3.0f);
+    play.expectRecorded("GamePlaySceneCupCakeMaking");
 }
 
 }  // namespace
