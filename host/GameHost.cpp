@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.hpp"
 #include "host/FrameClock.hpp"
 #include "host/JavaSimulation.hpp"
+#include "host/NodePath.hpp"
 
 #include <SDL2/SDL.h>
 
@@ -23,23 +24,6 @@ eng::EngineOptions engineOptions(const RunnerOptions& options) {
     result.resourceRoot = options.assetsDir;
     result.writablePath = options.dataDir;
     return result;
-}
-
-eng::Rect worldBoundingBox(const eng::Node& node) {
-    return node.nodeToWorldTransform().apply(eng::Rect{eng::Vec2{}, node.getContentSize()});
-}
-
-// Each name is searched depth-first below the previous match.
-const eng::Node* findByPath(const eng::Node& root, const std::string& path) {
-    const eng::Node* current = &root;
-    std::size_t begin = 0;
-    while (current && begin <= path.size()) {
-        const std::size_t end = std::min(path.find('/', begin), path.size());
-        const std::string name = path.substr(begin, end - begin);
-        if (!name.empty()) current = current->findDescendant(name);
-        begin = end + 1;
-    }
-    return current == &root ? nullptr : current;
 }
 
 }  // namespace
@@ -208,7 +192,7 @@ std::optional<eng::Vec2> GameHost::resolve(const std::string& path) {
     const eng::Scene* scene = engine_.director().getRunningScene();
     const eng::Node* node = scene ? findByPath(*scene, path) : nullptr;
     if (!node) return std::nullopt;
-    return worldBoundingBox(*node).center();
+    return worldCentreOf(*node);
 }
 
 }  // namespace host

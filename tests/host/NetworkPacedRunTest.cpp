@@ -2,6 +2,7 @@
 // way, so the promotion flow shows in the trace as it would on a device.
 #include "LoopbackServer.hpp"
 #include "host/GameHost.hpp"
+#include "support/HeadlessRun.hpp"
 #include "support/TestEngine.hpp"
 
 #include <gtest/gtest.h>
@@ -59,12 +60,8 @@ private:
 
 // The whole game, headless; returns the wall time the run took.
 double launch(const TempFolder& data, double seconds, const std::string& promoHost, bool realtime = false) {
-    host::RunnerOptions options;
-    options.headless = true;
-    options.noRender = true;
+    host::RunnerOptions options = testing_support::headlessOptions(seconds, data);
     options.realtime = realtime;
-    options.seconds = seconds;
-    options.dataDir = data.str();
     options.promoHost = promoHost;
     const auto start = std::chrono::steady_clock::now();
     {

@@ -1,0 +1,18 @@
+// Options for running the whole game through the host in a test: headless, nothing drawn.
+#pragma once
+
+#include "host/RunnerOptions.hpp"
+#include "support/TempFolder.hpp"
+
+namespace testing_support {
+
+inline host::RunnerOptions headlessOptions(double seconds, const TempFolder& data) {
+    host::RunnerOptions options;
+    options.headless = true;
+    options.noRender = true;
+    options.seconds = seconds;
+    options.dataDir = data.str();
+    return options;
+}
+
+}  // namespace testing_support
