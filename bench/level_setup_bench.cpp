@@ -44,6 +44,9 @@ std::vector<std::string> sceneFilesOf(int level) {
                 "cupcakemakingjuicer.csb", "exitMenu.csb"};
     case 8:
         return {"cleaning.csb", "cleaning_girl.csb", "pizza_Curtains.csb", "indication.csb", "exitMenu.csb"};
+    case 9:
+        return {"dishwashing.csb", "dishwashingcrockery.csb", "dishwashingSoap.csb", "pizza_Curtains.csb",
+                "exitMenu.csb"};
     case 10:
         return {"eating.csb", "eating_girl1.csb", "eating_girl2.csb", "eating_girl1_sitting.csb",
                 "eating_girl2_sitting.csb", "exitMenu.csb", "levelUpMenu.csb"};
@@ -158,6 +161,7 @@ BENCHMARK(BM_LevelSetUp)
     ->Arg(4)
     ->Arg(6)
     ->Arg(8)
+    ->Arg(9)
     ->Arg(10)
     ->ArgName("level")
     ->UseManualTime()

@@ -2,6 +2,7 @@
 #include "levels/GamePlayScene1/GamePlayScene1.hpp"
 #include "levels/GamePlaySceneCleaning/GamePlaySceneCleaning.hpp"
 #include "levels/GamePlaySceneCupCakeMaking/GamePlaySceneCupCakeMaking.hpp"
+#include "levels/GamePlaySceneDishWashing/GamePlaySceneDishWashing.hpp"
 #include "levels/GamePlaySceneEating/GamePlaySceneEating.hpp"
 #include "levels/GamePlayScenePizza/GamePlayScenePizza.hpp"
 #include "levels/GamePlaySceneShopping/GamePlaySceneShopping.hpp"
@@ -129,6 +130,29 @@ TEST(RecordedPlaythrough, Level8FromTheIntroToThePopup) {
     ASSERT_TRUE(play.waitFor({once("ToyRewardGiven")}));
     play.seconds(3.0f);
     play.expectRecorded("GamePlaySceneCleaning");
+}
+
+TEST(RecordedPlaythrough, Level9FromTheIntroToThePopup) {
+    LevelHarness play(&GamePlaySceneDishWashing::createScene);
+    const auto when = [&](const std::string& pulse) { ASSERT_TRUE(play.waitFor({looped(pulse)})) << pulse; };
+    for (int i = 0; i < GamePlaySceneDishWashing::kDishes; ++i) {
+        const std::string dish = "item" + std::to_string(i);
+        when("soapHandAni");
+        play.rub("soaphand", "dummy", 121);
+        when("Nullindication");
+        play.tap("dummynull");
+        when("TowalAni");
+        play.rub("towal", dish, 119);
+        when("itemAni" + std::to_string(i));
+        play.tap(dish);
+    }
+    when("sponageAni");
+    play.rub("soap", "sinkbubble", 241);
+    when("Nullindication");
+    play.tap("dummynull");
+    ASSERT_TRUE(play.waitFor({once("ToyRewardGiven")}));
+    play.seconds(3.0f);
+    play.expectRecorded("GamePlaySceneDishWashing");
 }
 
 TEST(RecordedPlaythrough, Level10FromTheIntroToTheClosingPopupAndHome) {

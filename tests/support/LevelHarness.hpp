@@ -3,7 +3,9 @@
 // the trace of a fixed playthrough with a recorded one.
 #pragma once
 
+#include "core/GamePlayLevel.hpp"
 #include "engine/render/Texture.hpp"
+#include "engine/scene/Menu.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "menus/LevelUp.hpp"
 #include "menus/MenuScreens.hpp"
@@ -106,6 +108,20 @@ public:
         const eng::Vec2 area = centre(over);
         for (int i = 0; i < moves; ++i) touch(Phase::Moved, area + eng::Vec2{i % 2 ? reach : -reach, 0.0f});
         touch(Phase::Ended, area);
+    }
+
+    // The level end as a child sees it: home and next shrunk to nothing, the sound button gone,
+    // the popup for that level number over the level.
+    static void expectLevelEnded(GamePlayLevel& level, int levelNumber) {
+        LevelUp* popup = nullptr;
+        for (eng::Node* child : level.getChildren())
+            if (auto* found = dynamic_cast<LevelUp*>(child)) popup = found;
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->levelNumber, levelNumber);
+        EXPECT_EQ(popup->getLocalZOrder(), 20);
+        EXPECT_EQ(level.homeButton->getScale(), 0.0f);
+        EXPECT_EQ(level.nextButton->getScale(), 0.0f);
+        EXPECT_FALSE(level.soundMenu->isVisible());
     }
 
     // The trace since the start, compared line by line with the recording of that name;
