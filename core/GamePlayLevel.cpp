@@ -314,6 +314,12 @@ GamePlayLevel::Part GamePlayLevel::showHand(Vec2 position) {
     return call([this, position] { pointHandAt(position); });
 }
 
+GamePlayLevel::Part GamePlayLevel::showHand(const Node* spot) {
+    return call([this, spot] {
+        if (spot) pointHandAt(spot->getPosition());
+    });
+}
+
 GamePlayLevel::Part GamePlayLevel::hideHand() {
     return call([this] { hideHandNow(); });
 }

@@ -153,6 +153,8 @@ protected:
     static Part arm(RubToClean& rub, eng::Timeline* pulseTimeline = nullptr, std::string pulse = {});
     static Part arm(DecorationGrid& grid, eng::Timeline* pulseTimeline = nullptr, std::string pulse = {});
     Part showHand(eng::Vec2 position);
+    // At the node's position in its parent's space as the part runs; nothing for a missing node.
+    Part showHand(const eng::Node* spot);
     Part hideHand();
     // The same at once, for hooks.
     void pointHandAt(eng::Vec2 position);
