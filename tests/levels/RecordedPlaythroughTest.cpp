@@ -4,6 +4,7 @@
 #include "levels/GamePlaySceneCupCakeMaking/GamePlaySceneCupCakeMaking.hpp"
 #include "levels/GamePlaySceneDishWashing/GamePlaySceneDishWashing.hpp"
 #include "levels/GamePlaySceneEating/GamePlaySceneEating.hpp"
+#include "levels/GamePlaySceneNuggets/GamePlaySceneNuggets.hpp"
 #include "levels/GamePlayScenePizza/GamePlayScenePizza.hpp"
 #include "levels/GamePlaySceneShopping/GamePlaySceneShopping.hpp"
 #include "support/LevelHarness.hpp"
@@ -194,6 +195,38 @@ TEST(RecordedPlaythrough, Level6FromTheMixerToThePopup) {
     ASSERT_TRUE(play.waitFor({once("ToyRewardGiven")}));
     play.seconds(3.0f);
     play.expectRecorded("GamePlaySceneCupCakeMaking");
+}
+
+TEST(RecordedPlaythrough, Level5FromTheIntroToThePopup) {
+    LevelHarness play(&GamePlaySceneNuggets::createScene);
+    const auto step = [&](const char* pointer, const char* item) {
+        ASSERT_TRUE(play.waitFor({looped(pointer)})) << pointer;
+        play.seconds(0.2f);
+        play.tap(item);
+    };
+    // Steps the hand points at: tapped a moment after what comes just before the hand.
+    const auto handStep = [&](const std::string& before, float seconds, const char* item) {
+        ASSERT_TRUE(play.waitFor({before})) << before;
+        play.seconds(seconds);
+        play.tap(item);
+    };
+    step("indication10", "chicken");
+    handStep(R"("path":"sounds/nuggets/speaking/wash-meat.mp3")", 0.2f, "tabDummy");
+    handStep(R"("path":"sounds/completion.mp3")", 1.2f, "chicken");
+    step("knifeAni", "knife");
+    step("flourAni", "flour");
+    step("saltAni1", "salt1");
+    step("saltAni2", "salt2");
+    step("inegarAni", "vinegar");
+    step("sauceAni", "sauce");
+    handStep(once("fridgeCome"), 1.7f, "fridgeDummy");
+    step("indication11", "bowl");
+    handStep(R"("path":"sounds/nuggets/speaking/fry-it.mp3")", 0.2f, "ovenBtn");
+    handStep(R"("path":"sounds/nuggets/fry-sound.mp3")", 0.2f, "chimta");
+    handStep(R"("path":"sounds/expressions/)", 0.7f, "ovenBtn");
+    ASSERT_TRUE(play.waitFor({once("ToyRewardGiven")}));
+    play.seconds(3.0f);
+    play.expectRecorded("GamePlaySceneNuggets");
 }
 
 }  // namespace

@@ -73,6 +73,33 @@ public:
         return condition();
     }
 
+    // Like waitFor, but also content with a line traced before.
+    bool runUntil(std::initializer_list<std::string> pieces, int maxFrames = 900) {
+        return !trace_.matching(pieces).empty() || waitFor(pieces, maxFrames);
+    }
+    // The frame of the first line holding the piece, -1 when there is none.
+    std::int64_t frameOf(const std::string& piece) const {
+        const std::vector<std::int64_t> frames = trace_.framesOf({piece});
+        return frames.empty() ? -1 : frames.front();
+    }
+
+    // The level end as a child sees it: the popup of that number over the level, home and next
+    // shrunk to nothing, the sound button gone, no position stored by the level itself.
+    void expectLevelComplete(int levelNumber) {
+        auto* level = this->level<GamePlayLevel>();
+        ASSERT_NE(level, nullptr);
+        LevelUp* popup = nullptr;
+        for (eng::Node* child : level->getChildren())
+            if (auto* found = dynamic_cast<LevelUp*>(child)) popup = found;
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->levelNumber, levelNumber);
+        EXPECT_EQ(popup->getLocalZOrder(), 20);
+        EXPECT_EQ(level->homeButton->getScale(), 0.0f);
+        EXPECT_EQ(level->nextButton->getScale(), 0.0f);
+        EXPECT_FALSE(level->soundMenu->isVisible());
+        EXPECT_TRUE(trace_.matching({R"("key":"HandPointerPosition")"}).empty()) << "the level writes no position";
+    }
+
     // A node of the running scene by a path of names, each searched depth first below the last; a
     // name ending in ".png" finds the shown sprite drawn from that picture, as the runner's @path does.
     eng::Node* find(const std::string& path) {
@@ -184,5 +211,10 @@ private:
     TraceRecorder trace_;
     menus_test::MenuEngine engine_;
 };
+
+// Frames of the 30 a second that a wait of so many seconds takes, give or take the one it ends in.
+inline void expectSeconds(std::int64_t frames, float seconds, const std::string& what) {
+    EXPECT_NEAR(static_cast<double>(frames), seconds * 30.0, 1.01) << what;
+}
 
 }  // namespace testing_support

@@ -44,8 +44,11 @@ public:
     }
     // Each piece is found on a later line than the one before it.
     bool inOrder(std::initializer_list<const char*> pieces) const {
+        return inOrder(std::vector<std::string>(pieces.begin(), pieces.end()));
+    }
+    bool inOrder(const std::vector<std::string>& pieces) const {
         auto line = lines_.begin();
-        for (const char* piece : pieces) {
+        for (const std::string& piece : pieces) {
             line = std::find_if(line, lines_.end(),
                                 [&](const std::string& l) { return l.find(piece) != std::string::npos; });
             if (line == lines_.end()) return false;

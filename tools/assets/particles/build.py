@@ -176,10 +176,10 @@ RECIPES = {
     },
     # Hot oil bubbling in the fryer: small cream bubbles popping up along the oil's surface.
     "fryBubbles": {
-        "emitterMode": "gravity", "maxParticles": 40, "emissionRate": 36.0, "duration": -1.0,
-        "life": 0.6, "lifeVariance": 0.2, "angle": 90.0, "angleVariance": 15.0,
-        "speed": 45.0, "speedVariance": 15.0, "positionVarianceX": 110.0, "positionVarianceY": 3.0,
-        "startSize": 16.0, "startSizeVariance": 5.0, "endSize": 8.0, "endSizeVariance": 3.0,
+        "emitterMode": "gravity", "maxParticles": 60, "emissionRate": 50.0, "duration": -1.0,
+        "life": 0.7, "lifeVariance": 0.2, "angle": 90.0, "angleVariance": 15.0,
+        "speed": 40.0, "speedVariance": 15.0, "positionVarianceX": 110.0, "positionVarianceY": 3.0,
+        "startSize": 24.0, "startSizeVariance": 6.0, "endSize": 12.0, "endSizeVariance": 4.0,
         **fade("cream", spread=0.05),
         "texture": "particles/bubble.png", "blendAdditive": False, "positionType": "relative",
     },

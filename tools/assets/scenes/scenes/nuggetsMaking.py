@@ -21,7 +21,7 @@ PLATE_ON_PANEL = (680, 232)
 PLATE = (480, 170)
 ON_PLATE = 43  # the chicken's centre above the plate's
 KNIFE_AWAY = (1150, 240)
-KNIFE_READY = (660, 205)
+KNIFE_READY = (690, 205)
 PLACES = {"flour": (175, 215), "salt1": (320, 195), "salt2": (650, 195), "vinegar": (300, 232), "sauce": (680, 222)}
 FRIDGE_IN = 500  # how far the fridge comes in from the left
 FRIDGE = ("fridge", "fridgeDoor")
@@ -63,7 +63,7 @@ def build():
              sprite("marinade", picture("marinade"), pos=(100, 88), scale=0),
              sprite("sauceCoat", picture("sauce_coat"), pos=(100, 100), scale=0))
     washing = [
-        sprite("washingBg", picture("washing_bg"), pos=(480, 300), z=6),
+        sprite("washingBg", picture("washing_bg"), pos=(480, 294), z=6),
         sprite("tapKnob", picture("tap_knob"), pos=(460, 462), z=7),
         sprite("tub", picture("tub"), pos=(475, 238), z=7),
         sprite("waterStream", picture("water_stream"), pos=(506, 399), anchor=(0.5, 1), visible=False, z=8),
