@@ -39,6 +39,7 @@ std::vector<std::string> sceneFilesOf(int level) {
                 "party_Btns.csb", "exitMenu.csb"};
     case 2: return {"Shopping.csb", "ShoppingBack.csb", "ShoppingGirl.csb", "HandAni2.csb", "exitMenu.csb"};
     case 4: return {"pizzaMaking.csb", "pizza_girl1.csb", "pizza_girl2.csb", "pizza_Curtains.csb", "exitMenu.csb"};
+    case 5: return {"nuggetsMaking.csb", "party_girl2.csb", "pizza_Curtains.csb", "indication.csb", "exitMenu.csb"};
     case 6:
         return {"cupcakeMaking.csb", "cupcakemakingBack.csb", "cupcakemakingGirl1.csb", "cupcakemakingGirl2.csb",
                 "cupcakemakingjuicer.csb", "exitMenu.csb"};
@@ -159,6 +160,7 @@ BENCHMARK(BM_LevelSetUp)
     ->Arg(1)
     ->Arg(2)
     ->Arg(4)
+    ->Arg(5)
     ->Arg(6)
     ->Arg(8)
     ->Arg(9)
