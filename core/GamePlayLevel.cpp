@@ -183,6 +183,10 @@ bool GamePlayLevel::onTouchBegan(Touch& touch) {
     // A hidden button is not there for the child, so it cannot be hit either.
     if (homeButton && homeButton->isVisible() && hits(homeButton, point)) goHome(plan_.handPointerPosition);
     if (nextButton && nextButton->isVisible() && hits(nextButton, point)) goNextOfPlan();
+    return onLevelTouch(touch, point);
+}
+
+bool GamePlayLevel::onLevelTouch(Touch& touch, Vec2 point) {
     if (touchSparkle) {
         touchSparkle->setPosition(point);
         touchSparkle->resetSystem();

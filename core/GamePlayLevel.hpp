@@ -57,8 +57,7 @@ public:
 
     void setPhyWorld(eng::PhysicsWorld* world);
 
-    // Home, next, the finger's sparkle and the camera, then the tap steps, the drags, the rubs and
-    // the decoration grid.
+    // Refused while touch is off or busy; then home, next and the level's part (onLevelTouch).
     virtual bool onTouchBegan(eng::Touch& touch);
     virtual void onTouchMoved(eng::Touch& touch);
     virtual void onTouchEnded(eng::Touch& touch);
@@ -124,6 +123,11 @@ protected:
 
     // --- touches ------------------------------------------------------------------------
     eng::Vec2 levelPoint(const eng::Touch& touch) const;
+    // A touch-down past home and next, the point in the level's space; true claims the touch.
+    // The finger's sparkle, the camera when it shows, the level's own buttons, the tap steps, the
+    // drags, the rubs and the decoration grid; a level whose play follows other rules (free play)
+    // says its own.
+    virtual bool onLevelTouch(eng::Touch& touch, eng::Vec2 point);
     // A level's own buttons, tested after the shared ones and before its steps, with the point in
     // the level's space; true ends the touch there.
     virtual bool onOwnButtons(eng::Vec2) { return false; }
