@@ -38,6 +38,7 @@ std::vector<std::string> sceneFilesOf(int level) {
         return {"party.csb", "party_girl1.csb", "party_Curtains.csb", "party_tv.csb", "indication.csb",
                 "party_Btns.csb", "exitMenu.csb"};
     case 2: return {"Shopping.csb", "ShoppingBack.csb", "ShoppingGirl.csb", "HandAni2.csb", "exitMenu.csb"};
+    case 3: return {"dressUp.csb", "girl2forDressUp.csb", "dressUpGirlBtns.csb"};
     case 4: return {"pizzaMaking.csb", "pizza_girl1.csb", "pizza_girl2.csb", "pizza_Curtains.csb", "exitMenu.csb"};
     case 5: return {"nuggetsMaking.csb", "party_girl2.csb", "pizza_Curtains.csb", "indication.csb", "exitMenu.csb"};
     case 6:
@@ -159,6 +160,7 @@ void BM_LevelSetUp(benchmark::State& state) {
 BENCHMARK(BM_LevelSetUp)
     ->Arg(1)
     ->Arg(2)
+    ->Arg(3)
     ->Arg(4)
     ->Arg(5)
     ->Arg(6)

@@ -1,5 +1,5 @@
-// Memory while drawing: the rendered main menu and levels 4, 5 and 9, idle for 10 s and for 60 s of game
-// time, each a run of its own. Targets: peak RSS at most 150 MB on any screen, and at most 5 MB
+// Memory while drawing: the rendered main menu and levels 3, 4, 5 and 9, idle for 10 s and for 60 s of
+// game time, each a run of its own. Targets: peak RSS at most 150 MB on any screen, and at most 5 MB
 // more after 60 s than after 10 s (what grows with every frame would get the game killed).
 #include "ChildRun.hpp"
 
@@ -22,6 +22,7 @@ struct Screen {
 const Screen kMainMenu{"", 7.0};
 const Screen kPizza{"at 7 tap @play\nat 11 tap @btns/4\n", 12.0};
 const Screen kNuggets{"at 7 tap @play\nat 11 tap @btns/5\n", 12.0};
+const Screen kDressUp{"at 7 tap @play\nat 11 tap @btns/3\n", 12.0};
 const Screen kDishWashing{"at 7 tap @play\nat 11 tap @btns/9\n", 12.0};
 
 std::optional<bench_support::ChildRun> runFor(const Screen& screen, double seconds, const fs::path& folder) {
@@ -53,6 +54,7 @@ void idleScreen(benchmark::State& state, const Screen& screen) {
 }
 
 BENCHMARK_CAPTURE(idleScreen, mainMenu, kMainMenu)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(idleScreen, dressUp, kDressUp)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK_CAPTURE(idleScreen, pizza, kPizza)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK_CAPTURE(idleScreen, nuggets, kNuggets)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK_CAPTURE(idleScreen, dishWashing, kDishWashing)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
