@@ -11,63 +11,25 @@
 #include "engine/scene/Sprite.hpp"
 #include "menus/MenuScreens.hpp"
 #include "support/LevelHarness.hpp"
+#include "support/LevelPlaythroughs.hpp"
 
 #include <gtest/gtest.h>
-
-#include <string>
 
 namespace {
 
 using testing_support::LevelHarness;
-
-std::string looped(const std::string& animation) { return R"("name":")" + animation + R"(","loop":true)"; }
-std::string once(const std::string& animation) { return R"("name":")" + animation + R"(","loop":false)"; }
+namespace playthroughs = testing_support::playthroughs;
 
 TEST(RecordedPlaythrough, Level1FromTheIntroToThePopup) {
     LevelHarness play(&GamePlayScene1::createScene);
-    const auto task = [&](const char* pulse, const char* button) {
-        ASSERT_TRUE(play.waitFor({looped(pulse)})) << pulse;
-        play.seconds(0.2f);
-        play.tap(button);
-        play.seconds(1.4f);
-    };
-    task("btnAni1", "btns/btn0");
-    play.tap("mobile");
-    task("btnAni2", "btns/btn1");
-    play.tap("pen");
-    ASSERT_TRUE(play.waitFor({looped("penAni2")}));
-    play.tap("pen");
-    task("btnAni3", "btns/btn2");
-    for (const char* item : {"item1", "item2", "item3", "item4"}) {
-        play.drag(item, "bag");
-        play.seconds(1.6f);
-    }
-    ASSERT_TRUE(play.waitFor({looped("btnAni4")}));
-    play.tap("perfume");
-    ASSERT_TRUE(play.waitFor({looped("btnAni5")}));
-    play.rub("btns/btn4", "headDummy", 240);
-    ASSERT_TRUE(play.waitFor({once("ToyRewardGiven")}));
+    ASSERT_NO_FATAL_FAILURE(playthroughs::playLevel1(play));
     play.seconds(3.0f);
     play.expectRecorded("GamePlayScene1");
 }
 
-// The shelf's goods share their names with the trolley's, so they are found through the level.
 TEST(RecordedPlaythrough, Level2FromTheIntroToThePopup) {
     LevelHarness play(&GamePlaySceneShopping::createScene);
-    const auto* level = play.level<GamePlaySceneShopping>();
-    ASSERT_NE(level, nullptr);
-    const auto good = [&](int k) { return menus_test::MenuEngine::centreOf(*level->shelfItems[k]); };
-    for (int k = 0; k < GamePlaySceneShopping::kGoods; ++k) {
-        ASSERT_TRUE(play.waitFor({once("itemAni" + std::to_string(k))})) << k;
-        play.seconds(0.2f);
-        // The second good is let go beside the trolley first.
-        if (k == 1) {
-            play.drag(good(k), eng::Vec2{700, 500});
-            play.seconds(0.8f);
-        }
-        play.drag(good(k), play.centre("dummytrollee"));
-    }
-    ASSERT_TRUE(play.waitFor({once("ToyRewardGiven")}));
+    ASSERT_NO_FATAL_FAILURE(playthroughs::playLevel2(play));
     play.seconds(3.0f);
     play.expectRecorded("GamePlaySceneShopping");
 }
@@ -96,162 +58,46 @@ TEST(RecordedPlaythrough, Level3FromTheIntroThroughEveryKind) {
 
 TEST(RecordedPlaythrough, Level4FromTheIntroToThePopup) {
     LevelHarness play(&GamePlayScenePizza::createScene);
-    const auto step = [&](const char* pulse, const char* item) {
-        ASSERT_TRUE(play.waitFor({looped(pulse)})) << pulse;
-        play.seconds(0.2f);
-        play.tap(item);
-    };
-    step("knifeAni1", "knife");
-    step("knifeAni2", "knife");
-    step("knifeAni3", "knife");
-    step("floorAni", "flour");
-    step("oilAni", "oil");
-    step("saltAni", "salt");
-    step("bowlAni1", "bowl1");
-    step("spoonAni", "bowl2/spoon");
-    step("bowlAni2", "bowl2");
-    step("rollerAni", "roller");
-    step("biwlAni3", "bowl3");
-    // The oven has no pulse: the hand shows at it once the chain has ended.
-    ASSERT_TRUE(play.waitFor({once("ovenCome")}));
-    play.seconds(3.7f);
-    play.tap("oven");
-    ASSERT_TRUE(play.waitFor({R"("path":"sounds/pizza/Microwave Sounds.mp3")"}));
-    play.seconds(6.2f);
-    play.tap("oven");
-    ASSERT_TRUE(play.waitFor({once("ToyRewardGiven")}));
+    ASSERT_NO_FATAL_FAILURE(playthroughs::playLevel4(play));
     play.seconds(3.0f);
     play.expectRecorded("GamePlayScenePizza");
 }
 
+TEST(RecordedPlaythrough, Level5FromTheIntroToThePopup) {
+    LevelHarness play(&GamePlaySceneNuggets::createScene);
+    ASSERT_NO_FATAL_FAILURE(playthroughs::playLevel5(play));
+    play.seconds(3.0f);
+    play.expectRecorded("GamePlaySceneNuggets");
+}
+
+TEST(RecordedPlaythrough, Level6FromTheMixerToThePopup) {
+    LevelHarness play(&GamePlaySceneCupCakeMaking::createScene);
+    ASSERT_NO_FATAL_FAILURE(playthroughs::playLevel6(play));
+    play.seconds(3.0f);
+    play.expectRecorded("GamePlaySceneCupCakeMaking");
+}
+
 TEST(RecordedPlaythrough, Level8FromTheIntroToThePopup) {
     LevelHarness play(&GamePlaySceneCleaning::createScene);
-    const auto when = [&](const std::string& piece) {
-        ASSERT_TRUE(play.waitFor({piece})) << piece;
-        play.seconds(0.2f);
-    };
-    for (int k = 1; k <= 4; ++k) {
-        when(looped("itemAni" + std::to_string(k)));
-        play.drag("item" + std::to_string(k), "basket");
-    }
-    when(looped("brushAni1"));
-    play.rub("brush", "dust1", 120);
-    play.rub("brush", "dust1", 120);
-    when(once("brushAni2"));
-    play.rub("brush", "water", 240);
-    for (int k = 1; k <= 4; ++k) {
-        when(looped("potAni" + std::to_string(k)));
-        play.drag("itm" + std::to_string(k), "dummy");
-    }
-    when(looped("cleanerAni"));
-    play.tap("cleaner");
-    when(looped("spongeAni1"));
-    play.rub("sponge", "dummy2", 240);
-    when(looped("spongeAni2"));
-    play.rub("sponge", "dust3", 240);
-    when(R"("path":"sounds/cleaning/speaking/put-eggs-in-fridge.mp3")");
-    play.tap("bag");
-    play.seconds(2.2f);
-    play.tap("bag");
-    ASSERT_TRUE(play.waitFor({once("ToyRewardGiven")}));
+    ASSERT_NO_FATAL_FAILURE(playthroughs::playLevel8(play));
     play.seconds(3.0f);
     play.expectRecorded("GamePlaySceneCleaning");
 }
 
 TEST(RecordedPlaythrough, Level9FromTheIntroToThePopup) {
     LevelHarness play(&GamePlaySceneDishWashing::createScene);
-    const auto when = [&](const std::string& pulse) { ASSERT_TRUE(play.waitFor({looped(pulse)})) << pulse; };
-    for (int i = 0; i < GamePlaySceneDishWashing::kDishes; ++i) {
-        const std::string dish = "item" + std::to_string(i);
-        when("soapHandAni");
-        play.rub("soaphand", "dummy", 121);
-        when("Nullindication");
-        play.tap("dummynull");
-        when("TowalAni");
-        play.rub("towal", dish, 119);
-        when("itemAni" + std::to_string(i));
-        play.tap(dish);
-    }
-    when("sponageAni");
-    play.rub("soap", "sinkbubble", 241);
-    when("Nullindication");
-    play.tap("dummynull");
-    ASSERT_TRUE(play.waitFor({once("ToyRewardGiven")}));
+    ASSERT_NO_FATAL_FAILURE(playthroughs::playLevel9(play));
     play.seconds(3.0f);
     play.expectRecorded("GamePlaySceneDishWashing");
 }
 
 TEST(RecordedPlaythrough, Level10FromTheIntroToTheClosingPopupAndHome) {
     LevelHarness play(&GamePlaySceneEating::createScene);
-    const auto whenPointedAt = [&](const std::string& target) {
-        ASSERT_TRUE(play.waitUntil([&] { return play.find("hand-XS.png") != nullptr; })) << target;
-        // The exit dialog lets touches through only after its first 3 s.
-        play.waitUntil([&] { return play.engine().frameNumber() > 95; });
-        play.tap(target);
-    };
-    for (int dish = 1; dish <= 8; ++dish) whenPointedAt("food" + std::to_string(dish));
-    whenPointedAt("musicSystem");
-    ASSERT_TRUE(play.waitFor({R"("name":"TextAni","loop":true)"}));
+    ASSERT_NO_FATAL_FAILURE(playthroughs::playLevel10(play));
     play.seconds(1.0f);
     play.tap("levelUpMenu/home");
     play.seconds(1.0f);
     play.expectRecorded("GamePlaySceneEating");
-}
-
-TEST(RecordedPlaythrough, Level6FromTheMixerToThePopup) {
-    LevelHarness play(&GamePlaySceneCupCakeMaking::createScene);
-    for (int item = 0; item < 4; ++item) {
-        ASSERT_TRUE(play.waitFor({looped("itemAni" + std::to_string(item))})) << item;
-        play.seconds(0.2f);
-        play.tap("juicerBg/item" + std::to_string(item));
-    }
-    ASSERT_TRUE(play.waitFor({looped("trayAni")}));
-    play.drag("juicerBg/tray", eng::Vec2{420, 420}, 6);
-    ASSERT_TRUE(play.waitFor({looped("trayAni")}));
-    play.drag("juicerBg/tray", "juicerBg/dummytray", 10);
-    ASSERT_TRUE(play.waitFor({looped("deocButtonAni")}));
-    for (int category : {0, 1, 2, 3, 2, 0}) {
-        play.tap("debtn" + std::to_string(category));
-        play.seconds(0.6f);
-        play.tap("grid/item" + std::to_string(category) + std::to_string(category + 1));
-        play.seconds(1.0f);
-    }
-    play.tap("decodonebtn");
-    ASSERT_TRUE(play.waitFor({once("ToyRewardGiven")}));
-    play.seconds(3.0f);
-    play.expectRecorded("GamePlaySceneCupCakeMaking");
-}
-
-TEST(RecordedPlaythrough, Level5FromTheIntroToThePopup) {
-    LevelHarness play(&GamePlaySceneNuggets::createScene);
-    const auto step = [&](const char* pointer, const char* item) {
-        ASSERT_TRUE(play.waitFor({looped(pointer)})) << pointer;
-        play.seconds(0.2f);
-        play.tap(item);
-    };
-    // Steps the hand points at: tapped a moment after what comes just before the hand.
-    const auto handStep = [&](const std::string& before, float seconds, const char* item) {
-        ASSERT_TRUE(play.waitFor({before})) << before;
-        play.seconds(seconds);
-        play.tap(item);
-    };
-    step("indication10", "chicken");
-    handStep(R"("path":"sounds/nuggets/speaking/wash-meat.mp3")", 0.2f, "tabDummy");
-    handStep(R"("path":"sounds/completion.mp3")", 1.2f, "chicken");
-    step("knifeAni", "knife");
-    step("flourAni", "flour");
-    step("saltAni1", "salt1");
-    step("saltAni2", "salt2");
-    step("inegarAni", "vinegar");
-    step("sauceAni", "sauce");
-    handStep(once("fridgeCome"), 1.7f, "fridgeDummy");
-    step("indication11", "bowl");
-    handStep(R"("path":"sounds/nuggets/speaking/fry-it.mp3")", 0.2f, "ovenBtn");
-    handStep(R"("path":"sounds/nuggets/fry-sound.mp3")", 0.2f, "chimta");
-    handStep(R"("path":"sounds/expressions/)", 0.7f, "ovenBtn");
-    ASSERT_TRUE(play.waitFor({once("ToyRewardGiven")}));
-    play.seconds(3.0f);
-    play.expectRecorded("GamePlaySceneNuggets");
 }
 
 }  // namespace

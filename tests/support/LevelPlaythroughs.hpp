@@ -1,0 +1,230 @@
+// Each level's fixed playthrough, from the level's entry to its end, played the same way by the
+// recorded-trace tests and by the whole-game scenario. Waits are for what the level shows (a
+// pulse, a voice, the hand) or are counted from the level's own entry, never from frame 0.
+#pragma once
+
+#include "levels/GamePlaySceneDishWashing/GamePlaySceneDishWashing.hpp"
+#include "levels/GamePlaySceneShopping/GamePlaySceneShopping.hpp"
+#include "support/Player.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace testing_support::playthroughs {
+
+inline std::string looped(const std::string& animation) { return R"("name":")" + animation + R"(","loop":true)"; }
+inline std::string once(const std::string& animation) { return R"("name":")" + animation + R"(","loop":false)"; }
+
+// The exit dialog keeps the scene's touches off for its first 3 s after the level's entry.
+constexpr float kPastTheExitDialogsLock = 3.17f;
+
+// Level 1, the party preparation: from the intro to the popup's arrival.
+inline void playLevel1(Player& play) {
+    const auto task = [&](const char* pulse, const char* button) {
+        ASSERT_TRUE(play.waitFor({looped(pulse)})) << pulse;
+        play.seconds(0.2f);
+        play.tap(button);
+        play.seconds(1.4f);
+    };
+    task("btnAni1", "btns/btn0");
+    play.tap("mobile");
+    task("btnAni2", "btns/btn1");
+    play.tap("pen");
+    ASSERT_TRUE(play.waitFor({looped("penAni2")}));
+    play.tap("pen");
+    task("btnAni3", "btns/btn2");
+    for (const char* item : {"item1", "item2", "item3", "item4"}) {
+        play.drag(item, "bag");
+        play.seconds(1.6f);
+    }
+    ASSERT_TRUE(play.waitFor({looped("btnAni4")}));
+    play.tap("perfume");
+    ASSERT_TRUE(play.waitFor({looped("btnAni5")}));
+    play.rub("btns/btn4", "headDummy", 240);
+    ASSERT_TRUE(play.waitFor({once("ToyRewardGiven")}));
+}
+
+// Level 2, the shopping: the twelve goods into the trolley, to the popup's arrival. The shelf's
+// goods share their names with the trolley's, so they are found through the level.
+inline void playLevel2(Player& play) {
+    const auto* level = play.level<GamePlaySceneShopping>();
+    ASSERT_NE(level, nullptr);
+    const auto good = [&](int k) { return menus_test::MenuEngine::centreOf(*level->shelfItems[k]); };
+    for (int k = 0; k < GamePlaySceneShopping::kGoods; ++k) {
+        ASSERT_TRUE(play.waitFor({once("itemAni" + std::to_string(k))})) << k;
+        play.seconds(0.2f);
+        // The second good is let go beside the trolley first.
+        if (k == 1) {
+            play.drag(good(k), eng::Vec2{700, 500});
+            play.seconds(0.8f);
+        }
+        play.drag(good(k), play.centre("dummytrollee"));
+    }
+    ASSERT_TRUE(play.waitFor({once("ToyRewardGiven")}));
+}
+
+// Level 4, the pizza: the fixed taps, to the popup's arrival.
+inline void playLevel4(Player& play) {
+    const auto step = [&](const char* pulse, const char* item) {
+        ASSERT_TRUE(play.waitFor({looped(pulse)})) << pulse;
+        play.seconds(0.2f);
+        play.tap(item);
+    };
+    step("knifeAni1", "knife");
+    step("knifeAni2", "knife");
+    step("knifeAni3", "knife");
+    step("floorAni", "flour");
+    step("oilAni", "oil");
+    step("saltAni", "salt");
+    step("bowlAni1", "bowl1");
+    step("spoonAni", "bowl2/spoon");
+    step("bowlAni2", "bowl2");
+    step("rollerAni", "roller");
+    step("biwlAni3", "bowl3");
+    // The oven has no pulse: the hand shows at it once the chain has ended.
+    ASSERT_TRUE(play.waitFor({once("ovenCome")}));
+    play.seconds(3.7f);
+    play.tap("oven");
+    ASSERT_TRUE(play.waitFor({R"("path":"sounds/pizza/Microwave Sounds.mp3")"}));
+    play.seconds(6.2f);
+    play.tap("oven");
+    ASSERT_TRUE(play.waitFor({once("ToyRewardGiven")}));
+}
+
+// Level 5, the nuggets: the fourteen taps, some at a pulse and some where the hand points, to
+// the popup's arrival.
+inline void playLevel5(Player& play) {
+    const auto step = [&](const char* pointer, const char* item) {
+        ASSERT_TRUE(play.waitFor({looped(pointer)})) << pointer;
+        play.seconds(0.2f);
+        play.tap(item);
+    };
+    // Steps the hand points at: tapped a moment after what comes just before the hand.
+    const auto handStep = [&](const std::string& before, float seconds, const char* item) {
+        ASSERT_TRUE(play.waitFor({before})) << before;
+        play.seconds(seconds);
+        play.tap(item);
+    };
+    step("indication10", "chicken");
+    handStep(R"("path":"sounds/nuggets/speaking/wash-meat.mp3")", 0.2f, "tabDummy");
+    handStep(R"("path":"sounds/completion.mp3")", 1.2f, "chicken");
+    step("knifeAni", "knife");
+    step("flourAni", "flour");
+    step("saltAni1", "salt1");
+    step("saltAni2", "salt2");
+    step("inegarAni", "vinegar");
+    step("sauceAni", "sauce");
+    handStep(once("fridgeCome"), 1.7f, "fridgeDummy");
+    step("indication11", "bowl");
+    handStep(R"("path":"sounds/nuggets/speaking/fry-it.mp3")", 0.2f, "ovenBtn");
+    handStep(R"("path":"sounds/nuggets/fry-sound.mp3")", 0.2f, "chimta");
+    handStep(R"("path":"sounds/expressions/)", 0.7f, "ovenBtn");
+    ASSERT_TRUE(play.waitFor({once("ToyRewardGiven")}));
+}
+
+// Level 6, the cupcakes: the mixer, the tin into the fridge, the decoration, to the popup's arrival.
+inline void playLevel6(Player& play) {
+    for (int item = 0; item < 4; ++item) {
+        ASSERT_TRUE(play.waitFor({looped("itemAni" + std::to_string(item))})) << item;
+        play.seconds(0.2f);
+        play.tap("juicerBg/item" + std::to_string(item));
+    }
+    ASSERT_TRUE(play.waitFor({looped("trayAni")}));
+    play.drag("juicerBg/tray", eng::Vec2{420, 420}, 6);
+    ASSERT_TRUE(play.waitFor({looped("trayAni")}));
+    play.drag("juicerBg/tray", "juicerBg/dummytray", 10);
+    ASSERT_TRUE(play.waitFor({looped("deocButtonAni")}));
+    for (int category : {0, 1, 2, 3, 2, 0}) {
+        play.tap("debtn" + std::to_string(category));
+        play.seconds(0.6f);
+        play.tap("grid/item" + std::to_string(category) + std::to_string(category + 1));
+        play.seconds(1.0f);
+    }
+    play.tap("decodonebtn");
+    ASSERT_TRUE(play.waitFor({once("ToyRewardGiven")}));
+}
+
+// Level 8, the cleaning: drags, rubs and taps, to the popup's arrival.
+inline void playLevel8(Player& play) {
+    const auto when = [&](const std::string& piece) {
+        ASSERT_TRUE(play.waitFor({piece})) << piece;
+        play.seconds(0.2f);
+    };
+    for (int k = 1; k <= 4; ++k) {
+        when(looped("itemAni" + std::to_string(k)));
+        play.drag("item" + std::to_string(k), "basket");
+    }
+    when(looped("brushAni1"));
+    play.rub("brush", "dust1", 120);
+    play.rub("brush", "dust1", 120);
+    when(once("brushAni2"));
+    play.rub("brush", "water", 240);
+    for (int k = 1; k <= 4; ++k) {
+        when(looped("potAni" + std::to_string(k)));
+        play.drag("itm" + std::to_string(k), "dummy");
+    }
+    when(looped("cleanerAni"));
+    play.tap("cleaner");
+    when(looped("spongeAni1"));
+    play.rub("sponge", "dummy2", 240);
+    when(looped("spongeAni2"));
+    play.rub("sponge", "dust3", 240);
+    when(R"("path":"sounds/cleaning/speaking/put-eggs-in-fridge.mp3")");
+    play.tap("bag");
+    play.seconds(2.2f);
+    play.tap("bag");
+    ASSERT_TRUE(play.waitFor({once("ToyRewardGiven")}));
+}
+
+// Level 9, the dish washing: the ten dishes and the sink, to the popup's arrival.
+inline void playLevel9(Player& play) {
+    const auto when = [&](const std::string& pulse) { ASSERT_TRUE(play.waitFor({looped(pulse)})) << pulse; };
+    for (int i = 0; i < GamePlaySceneDishWashing::kDishes; ++i) {
+        const std::string dish = "item" + std::to_string(i);
+        when("soapHandAni");
+        play.rub("soaphand", "dummy", 121);
+        when("Nullindication");
+        play.tap("dummynull");
+        when("TowalAni");
+        play.rub("towal", dish, 119);
+        when("itemAni" + std::to_string(i));
+        play.tap(dish);
+    }
+    when("sponageAni");
+    play.rub("soap", "sinkbubble", 241);
+    when("Nullindication");
+    play.tap("dummynull");
+    ASSERT_TRUE(play.waitFor({once("ToyRewardGiven")}));
+}
+
+// Level 10, the party: the eight dishes and the music system, to the closing popup's buttons.
+inline void playLevel10(Player& play) {
+    const auto whenPointedAt = [&](const std::string& target) {
+        ASSERT_TRUE(play.waitUntil([&] { return play.find("hand-XS.png") != nullptr; })) << target;
+        play.waitSinceEntry(kPastTheExitDialogsLock);
+        play.tap(target);
+    };
+    for (int dish = 1; dish <= 8; ++dish) whenPointedAt("food" + std::to_string(dish));
+    whenPointedAt("musicSystem");
+    ASSERT_TRUE(play.waitFor({R"("name":"TextAni","loop":true)"}));
+}
+
+using Playthrough = void (*)(Player&);
+
+// The playthrough of the level of that number; none while the level is still a placeholder.
+inline Playthrough playthroughOf(int level) {
+    switch (level) {
+    case 1: return &playLevel1;
+    case 2: return &playLevel2;
+    case 4: return &playLevel4;
+    case 5: return &playLevel5;
+    case 6: return &playLevel6;
+    case 8: return &playLevel8;
+    case 9: return &playLevel9;
+    case 10: return &playLevel10;
+    default: return nullptr;
+    }
+}
+
+}  // namespace testing_support::playthroughs
