@@ -8,8 +8,6 @@
 #include "levels/GamePlaySceneNuggets/GamePlaySceneNuggets.hpp"
 #include "levels/GamePlayScenePizza/GamePlayScenePizza.hpp"
 #include "levels/GamePlaySceneShopping/GamePlaySceneShopping.hpp"
-#include "engine/scene/Sprite.hpp"
-#include "menus/MenuScreens.hpp"
 #include "support/LevelHarness.hpp"
 #include "support/LevelPlaythroughs.hpp"
 
@@ -38,21 +36,7 @@ TEST(RecordedPlaythrough, Level2FromTheIntroToThePopup) {
 // piece, before next, so that it holds only this level's own trace.
 TEST(RecordedPlaythrough, Level3FromTheIntroThroughEveryKind) {
     LevelHarness play(&GamePlaySceneDressUp::createScene);
-    auto* level = play.level<GamePlaySceneDressUp>();
-    ASSERT_NE(level, nullptr);
-    const auto tapNode = [&](const eng::Node* node) { play.engine().tap(menus_test::MenuEngine::centreOf(*node)); };
-    ASSERT_TRUE(play.waitFor({once("moveIn")}));
-    play.seconds(1.0f);
-    // Each kind once, in the bar's order but the dress first; the pages turn where the piece needs it.
-    for (const auto& [category, number] : {std::pair{1, 2}, std::pair{0, 1}, std::pair{2, 7}, std::pair{3, 4},
-                                           std::pair{4, 3}}) {
-        play.tap("dressUpBtns/btn" + std::to_string(category));
-        eng::Sprite* picture = level->gridPictures[category][number - 1];
-        if (!picture->isVisible()) play.tap("up");
-        tapNode(picture);
-        play.seconds(1.5f);
-    }
-    ASSERT_TRUE(play.waitFor({looped("breathing")}));
+    ASSERT_NO_FATAL_FAILURE(playthroughs::playLevel3(play));
     play.expectRecorded("GamePlaySceneDressUp");
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "levels/GamePlaySceneDishWashing/GamePlaySceneDishWashing.hpp"
+#include "levels/GamePlaySceneDressUp/GamePlaySceneDressUp.hpp"
 #include "levels/GamePlaySceneShopping/GamePlaySceneShopping.hpp"
 #include "support/Player.hpp"
 
@@ -62,6 +63,25 @@ inline void playLevel2(Player& play) {
         play.drag(good(k), play.centre("dummytrollee"));
     }
     ASSERT_TRUE(play.waitFor({once("ToyRewardGiven")}));
+}
+
+// Level 3, the dress-up: each kind of piece once, to her breathing again after the last; free
+// play has no end of its own.
+inline void playLevel3(Player& play) {
+    auto* level = play.level<GamePlaySceneDressUp>();
+    ASSERT_NE(level, nullptr);
+    ASSERT_TRUE(play.waitFor({once("moveIn")}));
+    play.seconds(1.0f);
+    // Each kind once, in the bar's order but the dress first; the pages turn where the piece needs it.
+    for (const auto& [category, number] : {std::pair{1, 2}, std::pair{0, 1}, std::pair{2, 7}, std::pair{3, 4},
+                                           std::pair{4, 3}}) {
+        play.tap("dressUpBtns/btn" + std::to_string(category));
+        eng::Sprite* picture = level->gridPictures[category][number - 1];
+        if (!picture->isVisible()) play.tap("up");
+        play.tap(menus_test::MenuEngine::centreOf(*picture));
+        play.seconds(1.5f);
+    }
+    ASSERT_TRUE(play.waitFor({looped("breathing")}));
 }
 
 // Level 4, the pizza: the fixed taps, to the popup's arrival.
@@ -217,6 +237,7 @@ inline Playthrough playthroughOf(int level) {
     switch (level) {
     case 1: return &playLevel1;
     case 2: return &playLevel2;
+    case 3: return &playLevel3;
     case 4: return &playLevel4;
     case 5: return &playLevel5;
     case 6: return &playLevel6;
