@@ -71,6 +71,11 @@ TEST_P(HostileServerLaunch, EndsOnThePlainMainMenuOnTime) {
         EXPECT_TRUE(trace.matching({R"("ev":"anim")", animation}).empty()) << animation;
     EXPECT_TRUE(requestsEndedWithinTheirLimits(server, limitsFor));
     EXPECT_TRUE(trace.matching({R"("ev":"download")", R"("ok":true)"}).empty());
+    // The clock keeps to wall time while a transfer is on its way, so each picture has been
+    // fetched and refused by the time the menu shows.
+    if (GetParam().picture) {
+        EXPECT_EQ(trace.matching({R"("ev":"download")", R"("ok":false)"}).size(), 3u);
+    }
 }
 
 const std::string kFiveMebibytes(5 << 20, 'x');
