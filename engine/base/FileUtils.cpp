@@ -35,6 +35,12 @@ std::string FileUtils::defaultWritablePath() {
     return withSlash((fs::temp_directory_path() / "PantryParade").string());
 }
 
+void FileUtils::setWritablePath(const std::string& path) {
+    std::error_code ec;
+    const fs::path absolute = path.empty() ? fs::path() : fs::absolute(path, ec);
+    writablePath_ = withSlash(ec ? path : absolute.lexically_normal().string());
+}
+
 void FileUtils::setResourceRoot(std::string root) { resourceRoot_ = withSlash(std::move(root)); }
 
 void FileUtils::addSearchPath(std::string path) { searchPaths_.push_back(withSlash(std::move(path))); }

@@ -25,9 +25,11 @@ public:
 
     std::optional<std::string> readText(const std::string& name) const;
 
-    // Always ends with '/'. Writers call ensureWritablePath() before they write.
+    // Always absolute and ending with '/': paths under it are stored and looked up later, when
+    // a relative one would be read against the resource root. Writers call
+    // ensureWritablePath() before they write.
     const std::string& writablePath() const { return writablePath_; }
-    void setWritablePath(std::string path) { writablePath_ = withSlash(std::move(path)); }
+    void setWritablePath(const std::string& path);
     bool ensureWritablePath() const;
 
     static std::string defaultWritablePath();

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 TEST(FileUtils, TriesTheRootFirstThenEachSearchPathInOrder) {
@@ -30,6 +32,20 @@ TEST(FileUtils, AMissingSearchFolderIsSimplySkipped) {
     files.addSearchPath("Armatures");
     files.addSearchPath("sounds");
     EXPECT_TRUE(files.exists("a.mp3"));
+}
+
+// Downloaded pictures are stored under the writable folder and later found by that full path,
+// wherever the resource root is.
+TEST(FileUtils, ARelativeWritableFolderBecomesAbsolute) {
+    testing_support::TempFolder data, root;
+    data.write("exitImage.png", "picture");
+    eng::FileUtils files;
+    files.setResourceRoot(root.str());
+    files.setWritablePath(std::filesystem::relative(data.str()).string());
+
+    EXPECT_EQ(files.writablePath().front(), '/');
+    EXPECT_EQ(files.writablePath().back(), '/');
+    EXPECT_EQ(files.readText(files.writablePath() + "exitImage.png"), "picture");
 }
 
 }  // namespace
