@@ -4,6 +4,7 @@
 #include "core/ScreenFactory.hpp"
 #include "promo/FeedRequest.hpp"
 #include "core/HitTest.hpp"
+#include "promo/PrivacyPage.hpp"
 #include "promo/PromotionKeys.hpp"
 #include "promo/RunAfter.hpp"
 #include "promo/StoreLink.hpp"
@@ -17,11 +18,6 @@
 #include "engine/platform/Engine.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "engine/store/KeyValueStore.hpp"
-
-// The host of the publisher's web site, whose "/privacy/" page the privacy window links to.
-#ifndef PANTRY_PRIVACY_HOST
-#define PANTRY_PRIVACY_HOST ""
-#endif
 
 using namespace eng;
 
@@ -314,11 +310,7 @@ void mainAd::openPrivacyPage() {
     GAME_LOG("current opacity = %d", privacyLink->getOpacity());
     disableSceneTouch();
     GAME_LOG("me clicked");
-    const std::string host = PANTRY_PRIVACY_HOST;
-    if (host.empty())
-        GAME_LOG("no privacy page: the build names no host for it");
-    else
-        Engine::current()->urls().open("https://" + host + "/privacy/");
+    Engine::current()->urls().open(promo::privacyPageUrl());
     promo::runAfter(*this, 0.2f, [this] { unblockMenu(); });
     modalOpen = false;
     play(promoTimeline, "policyOutGoing");

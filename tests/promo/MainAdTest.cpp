@@ -1,5 +1,6 @@
 #include "PromoScreenFixture.hpp"
 
+#include "promo/PrivacyPage.hpp"
 #include "promo/mainAd.hpp"
 
 #include "engine/editor/SceneReader.hpp"
@@ -326,6 +327,7 @@ struct PrivacyCase {
     // Frames after the tap at which the menu takes touches again.
     std::int64_t releasedAfter;
     std::vector<std::string> logLines;
+    bool opensThePrivacyPage;
 };
 
 class MainAdPrivacyWindow : public MainAdTest, public ::testing::WithParamInterface<PrivacyCase> {};
@@ -346,16 +348,22 @@ TEST_P(MainAdPrivacyWindow, ClosesByItsButtonsAndItsLink) {
     EXPECT_THAT(animationNames(), ElementsAre("policyOutGoing"));
     EXPECT_TRUE(privacyButtonShown());
     EXPECT_THAT(framesOfWrite("isAdShowing", "false"), ElementsAre(tappedAt + c.releasedAfter));
-    // Without a host for the privacy page the link opens nothing.
-    EXPECT_THAT(openedUrls(), IsEmpty());
+    EXPECT_EQ(openedUrls(), c.opensThePrivacyPage ? std::vector{promo::privacyPageUrl()} : std::vector<std::string>{});
     for (const std::string& line : c.logLines) EXPECT_THAT(events("log"), Contains("game: " + line));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Targets, MainAdPrivacyWindow,
-    ::testing::Values(PrivacyCase{"Cross", "modal/cross", 15, {}}, PrivacyCase{"Ok", "modal/btnOk", 15, {}},
-                      PrivacyCase{"Link", "modal/link", 6, {"me clicked", "no privacy page: the build names no host for it"}}),
+    ::testing::Values(PrivacyCase{"Cross", "modal/cross", 15, {}, false}, PrivacyCase{"Ok", "modal/btnOk", 15, {}, false},
+                      PrivacyCase{"Link", "modal/link", 6, {"me clicked"}, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PrivacyPage, HasAHostEvenWhenTheBuildNamesNone) {
+    const std::string page = promo::privacyPageUrl();
+    EXPECT_TRUE(page.starts_with("https://")) << page;
+    EXPECT_TRUE(page.ends_with("/privacy/")) << page;
+    EXPECT_GT(page.size(), std::string("https:///privacy/").size()) << page;
+}
 
 TEST_F(MainAdTest, PrivacyLinkSitsSixFurtherRightThanInItsFile) {
     makePanel();
