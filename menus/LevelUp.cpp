@@ -96,7 +96,8 @@ void LevelUp::showLevel() {
 }
 
 bool LevelUp::onTouchBegan(Touch& touch) {
-    if (!buttonsActive) return false;
+    // With the flag off a dialog over the popup (the exit dialog) has the touches.
+    if (!buttonsActive || !isSceneTouchEnable()) return false;
     const Vec2 point = convertToNodeSpace(touch.getLocation());
     playEffect("sounds/selection.mp3", false);
     KeyValueStore& store = Engine::current()->store();
@@ -115,8 +116,11 @@ bool LevelUp::onTouchBegan(Touch& touch) {
         store.setInt(kHandPointerKey, levelNumber);
         musicAfterLevelNine(store.getInt(kHandPointerKey));
         runSceneNumber(static_cast<unsigned>(levelNumber + 1));
+    } else {
+        // Touches beside the buttons are the level's.
+        return false;
     }
-    return false;
+    return true;
 }
 
 void LevelUp::musicAfterLevelNine(int handPointerPosition) {

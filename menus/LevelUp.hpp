@@ -27,7 +27,8 @@ public:
     void showLevel();
     // Goes to the scene of levels 1 to 10; any other number does nothing.
     void runSceneNumber(unsigned level);
-    // Never claims a touch, so the level below still receives every one.
+    // Ignores every touch while the scene touch flag is off; claims only the touches its buttons
+    // take, so the level below still receives every other one.
     bool onTouchBegan(eng::Touch& touch);
 
     eng::TouchListener* touchListener = nullptr;  // owned by the event dispatcher

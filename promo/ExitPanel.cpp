@@ -111,12 +111,20 @@ void ExitPanel::showRows(bool afterBackKey) {
     if (exitAd1) exitAd1->setTextureRect({kTileSide, top, kTileSide, kTileSide});
 }
 
-void ExitPanel::tap(eng::Vec2 worldPoint, const Taps& taps) const {
-    if (hitsWorldPoint(noButton, worldPoint)) taps.no();
-    if (hitsWorldPoint(rateButton, worldPoint)) taps.rate();
-    if (hitsWorldPoint(exitAd0, worldPoint)) taps.tile(tileId(0));
-    if (hitsWorldPoint(exitAd1, worldPoint)) taps.tile(tileId(1));
-    if (hitsWorldPoint(yesButton, worldPoint)) eng::Engine::current()->director().end();
+bool ExitPanel::tap(eng::Vec2 worldPoint, const Taps& taps) const {
+    bool hit = false;
+    // Every test runs, as the buttons are told apart by their place alone.
+    const auto test = [&](const eng::Node* button, const std::function<void()>& action) {
+        if (!hitsWorldPoint(button, worldPoint)) return;
+        hit = true;
+        action();
+    };
+    test(noButton, taps.no);
+    test(rateButton, taps.rate);
+    test(exitAd0, [&] { taps.tile(tileId(0)); });
+    test(exitAd1, [&] { taps.tile(tileId(1)); });
+    test(yesButton, [] { eng::Engine::current()->director().end(); });
+    return hit;
 }
 
 void ExitPanel::play(const std::string& animation) const {

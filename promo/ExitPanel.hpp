@@ -55,8 +55,9 @@ public:
 
     // The back key opens the panel: a new pick and its rows, when there are tiles.
     void drawPickForBackKey();
-    // Tests no, rate, the two tiles and yes, in this order, each whether or not another was hit.
-    void tap(eng::Vec2 worldPoint, const Taps& taps) const;
+    // Tests no, rate, the two tiles and yes, in this order, each whether or not another was hit;
+    // true when one was.
+    bool tap(eng::Vec2 worldPoint, const Taps& taps) const;
     // Plays one of the timeline's animations ("exitIn", "exitOut") once.
     void play(const std::string& animation) const;
     // The panel leaves at once; on the owner afterWait runs 0.5 s later. A tile's store page

@@ -99,9 +99,10 @@ void exitMenu::onBackKey() {
 }
 
 bool exitMenu::onTouchBegan(Touch& touch) {
-    // The touch also reaches the screen below, which ignores it while the scene touch flag is off.
+    // A touch on a button is the dialog's alone; any other also reaches the screen below, which
+    // ignores it while the scene touch flag is off.
     if (locked) return false;
-    exitPanel.tap(touch.getLocation(), {.no = [this] {
+    return exitPanel.tap(touch.getLocation(), {.no = [this] {
                                             close();
                                             promo::setMenuEnabled(hostMenu, true);
                                         },
@@ -116,7 +117,6 @@ bool exitMenu::onTouchBegan(Touch& touch) {
                                             finishClose(packageId);
                                             promo::setMenuEnabled(hostMenu, true);
                                         }});
-    return false;
 }
 
 void exitMenu::close() {

@@ -1,4 +1,5 @@
 #include "MenuScreens.hpp"
+#include "core/HitTest.hpp"
 #include "engine/editor/Timeline.hpp"
 #include "engine/input/EventDispatcher.hpp"
 #include "engine/input/EventListener.hpp"
@@ -6,9 +7,11 @@
 #include "engine/scene/Menu.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "menus/LevelUp.hpp"
+#include "promo/exitMenu.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -47,12 +50,23 @@ protected:
         ASSERT_NE(node, nullptr);
         test.tap(menus_test::MenuEngine::centreOf(*node));
     }
+    // A listener of the level below the popup, counting the touches that reach it.
+    const int& countLevelTouches() {
+        auto listener = eng::TouchListener::create();
+        listener->setSwallowTouches(true);
+        listener->onTouchBegan = [this](eng::Touch&) { return ++levelTouches_ > 0; };
+        test.engine().events().addListener(std::move(listener), level);
+        return levelTouches_;
+    }
 
     testing_support::TraceRecorder trace;
     menus_test::MenuEngine test;
     eng::Layer* level = test.scene().add(eng::Layer::create());
     LevelUp* popup = nullptr;
     std::int64_t start = 0;
+
+private:
+    int levelTouches_ = 0;
 };
 
 TEST_F(LevelUpPopup, SetUpPutsTheStoppedPopupAboveTheLevel) {
@@ -135,17 +149,61 @@ TEST_F(LevelUpPopup, AHiddenNextButtonDoesNothingButTheSound) {
     EXPECT_TRUE(trace.matching({kSceneEvent}).empty());
 }
 
-TEST_F(LevelUpPopup, NeverClaimsATouchSoTheLevelBelowGetsEveryOne) {
-    int levelTouches = 0;
-    auto listener = eng::TouchListener::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [&](eng::Touch&) { return ++levelTouches > 0; };
-    test.engine().events().addListener(std::move(listener), level);
+TEST_F(LevelUpPopup, TouchesBesideTheButtonsReachTheLevelBelow) {
+    const int& levelTouches = countLevelTouches();
     open(5);
     test.tap({12, 12});
     untilLive();
     test.tap({12, 12});
     EXPECT_EQ(levelTouches, 2);
+}
+
+TEST_F(LevelUpPopup, WithTheSceneTouchFlagOffItsButtonsAreTheLevelsTouchesAndDoNothing) {
+    const int& levelTouches = countLevelTouches();
+    open(3);
+    untilLive();
+    test.store().setBool("touchState", false);
+    trace.clear();
+    tapNode(popup->nextButton);
+    test.frames(20);
+    EXPECT_TRUE(trace.matching({kSelection}).empty());
+    EXPECT_TRUE(trace.matching({kSceneEvent}).empty());
+    EXPECT_EQ(levelTouches, 1);
+}
+
+eng::Rect worldBox(const eng::Node& node) {
+    return node.getParent()->nodeToWorldTransform().apply(node.getBoundingBox());
+}
+
+// The level's back key opens its exit dialog over the popup; "no" partly covers the next button.
+TEST_F(LevelUpPopup, NoInTheExitDialogAboveDoesNotPressTheNextButton) {
+    const int& levelTouches = countLevelTouches();
+    exitMenu* dialog = level->add(exitMenu::createExitMenu(nullptr, level), 30);
+    dialog->setGlobalZOrder(10);
+    test.frames(91);
+    open(4);
+    untilLive();
+    test.engine().queueBackKey();
+    test.frames(60);
+    ASSERT_NE(dialog->exitPanel.noButton, nullptr);
+    const eng::Rect no = worldBox(*dialog->exitPanel.noButton);
+    const eng::Rect next = worldBox(*popup->nextButton);
+    const eng::Vec2 both{(std::max(no.minX(), next.minX()) + std::min(no.maxX(), next.maxX())) / 2,
+                         (std::max(no.minY(), next.minY()) + std::min(no.maxY(), next.maxY())) / 2};
+    ASSERT_TRUE(no.containsPoint(both) && next.containsPoint(both));
+    trace.clear();
+
+    test.tap(both);
+    test.frames(30);
+
+    EXPECT_TRUE(trace.matching({kSceneEvent}).empty());
+    EXPECT_TRUE(trace.matching({kPositionWrite}).empty());
+    EXPECT_TRUE(trace.matching({kSelection}).empty());
+    EXPECT_EQ(trace.matching({R"("ev":"anim")", R"("name":"exitOut")"}).size(), 1u);
+    EXPECT_EQ(levelTouches, 0);
+    tapNode(popup->nextButton);
+    test.frames(20);
+    EXPECT_EQ(test.runningScene()->traceName(), "GamePlaySceneNuggets") << "the popup takes touches again";
 }
 
 struct ButtonCase {
