@@ -58,7 +58,8 @@ bool exitMenu::init(Menu* menu, Node* layer) {
         loadDefault();
     } else {
         promo::requestFeed(promo::kExitFeedPath, [dialog = NodeHandle(this), this](const HttpResponse& response) {
-            if (dialog) onHttpRequestCompleted(response);
+            // A dialog already taken off its screen builds nothing and listens for no back key.
+            if (dialog && isRunning()) onHttpRequestCompleted(response);
         });
     }
     return true;
