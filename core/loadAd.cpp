@@ -18,9 +18,18 @@ const BridgeParams kAdMob = {{"bundleid", "loadADMob"}};
 
 eng::KeyValueStore& store() { return eng::Engine::current()->store(); }
 
+// The screen whose overlay is up: "isOnLoading" is its flag until the overlay goes.
+const loadAd* overlayOwner = nullptr;
+
 }  // namespace
 
-loadAd::~loadAd() = default;
+// A screen left while its overlay shows (home during the bar) takes the flag down with it, or
+// every later dialog would take the overlay for up.
+loadAd::~loadAd() {
+    if (overlayOwner != this) return;
+    overlayOwner = nullptr;
+    if (eng::Engine::current()) store().setBool("isOnLoading", false);
+}
 
 void loadAd::loadInterAd(eng::Node* layer, eng::Menu* menu) {
     adLayer = layer;
@@ -58,6 +67,7 @@ void loadAd::buildOverlay() {
     const eng::Size visible = eng::Director::current()->getVisibleSize();
     loadingBarPosition = {visible.width * 0.5f, visible.height * 0.5f - visible.height * 34.0f / 100.0f};
     store().setBool("isOnLoading", true);
+    overlayOwner = this;
     NativeBridge::instance().sendMessage("hideAd");
     adLayer->setScaleY(1.0f);
 
@@ -103,10 +113,15 @@ void loadAd::askForInterstitial() {
 }
 
 void loadAd::overlayDone(const char* logLine) {
-    store().setBool("isOnLoading", false);
+    releaseLoadingFlag();
     NativeBridge::instance().sendMessage("showAd");
     setSceneScale(adLayer);
     if (logLine) GAME_LOG("%s", logLine);
+}
+
+void loadAd::releaseLoadingFlag() {
+    store().setBool("isOnLoading", false);
+    if (overlayOwner == this) overlayOwner = nullptr;
 }
 
 void loadAd::finish() {
@@ -129,7 +144,7 @@ void loadAd::onCloseReturn(eng::Node*, const BridgeParams&) {
     GAME_LOG("i am called onCloseReturn");
     if (loadingBar) loadingBar->stopAllActions();
     setSceneScale(adLayer);
-    store().setBool("isOnLoading", false);
+    releaseLoadingFlag();
     removeOverlay();
     if (adMenu) adMenu->setEnabled(true);
 }

@@ -34,6 +34,7 @@ private:
     void runQuickInterstitial();
     void askForInterstitial();
     void overlayDone(const char* logLine);
+    void releaseLoadingFlag();
     void finish();
     void removeOverlay();
 };

@@ -125,4 +125,26 @@ INSTANTIATE_TEST_SUITE_P(Stored, InterstitialOutOfRange,
                                            StoredNumbers{-2147483647 - 1, 31, 1000},
                                            StoredNumbers{2147483647, 5, 1}));
 
+TEST_F(Interstitial, LeavingTheScreenWhileItsOverlayShowsTakesTheLoadingFlagDown) {
+    show(2, 5, 1);
+    test.frames(30);
+    screen->removeFromParent();
+    test.frames(2);
+    EXPECT_FALSE(test.engine().store().getBool("isOnLoading", true));
+    EXPECT_EQ(after({kLoadingOff}).size(), 1u);
+}
+
+TEST_F(Interstitial, TheNextScreensOverlayKeepsTheFlagWhenTheScreenBeforeGoes) {
+    show(2, 5, 1);
+    test.frames(30);
+    // The next scene's screen shows its overlay as it comes in, before the old one is gone.
+    TestScreen* next = test.scene().add(createScreen<TestScreen>());
+    next->loadInterAd(next, nullptr);
+    screen->removeFromParent();
+    test.frames(2);
+    EXPECT_TRUE(test.engine().store().getBool("isOnLoading", false));
+    test.frames(186);
+    EXPECT_FALSE(test.engine().store().getBool("isOnLoading", true));
+}
+
 }  // namespace
