@@ -4,7 +4,7 @@
 
 namespace host {
 
-bool TraceFile::open(const std::string& name) {
+bool TraceFile::open(const std::string& name, bool lineByLine) {
     if (name.empty()) return true;
     if (name == "-") {
         file_ = stdout;
@@ -13,16 +13,13 @@ bool TraceFile::open(const std::string& name) {
         ownsFile_ = true;
         if (!file_) return false;
     }
+    if (lineByLine) std::setvbuf(file_, nullptr, _IOLBF, BUFSIZ);
     std::FILE* out = file_;
     eng::Trace::setSink([out](const std::string& line) {
         std::fwrite(line.data(), 1, line.size(), out);
         std::fputc('\n', out);
     });
     return true;
-}
-
-void TraceFile::flush() {
-    if (file_) std::fflush(file_);
 }
 
 TraceFile::~TraceFile() {

@@ -8,10 +8,10 @@ namespace host {
 
 class TraceFile {
 public:
-    // "-" is standard output; an empty name writes nothing.
-    bool open(const std::string& name);
+    // "-" is standard output; an empty name writes nothing. Line by line, each event reaches
+    // the file as it happens (for runs on wall time that someone watches); otherwise in blocks.
+    bool open(const std::string& name, bool lineByLine = false);
     ~TraceFile();
-    void flush();
 
 private:
     std::FILE* file_ = nullptr;

@@ -51,7 +51,8 @@ int main(int argc, char** argv) {
     if (scriptFailed) return host::GameHost::kScriptFailed;
 
     host::TraceFile trace;
-    if (!trace.open(options.traceFile)) {
+    // A run on wall time is watched while it runs.
+    if (!trace.open(options.traceFile, !options.headless || options.realtime)) {
         std::fprintf(stderr, "pantry-parade: cannot write the trace %s\n", options.traceFile.c_str());
         return kBadOptions;
     }

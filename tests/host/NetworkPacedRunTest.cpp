@@ -2,17 +2,15 @@
 // way, so the promotion flow shows in the trace as it would on a device.
 #include "LoopbackServer.hpp"
 #include "host/GameHost.hpp"
+#include "support/ChildProcess.hpp"
 #include "support/HeadlessRun.hpp"
 #include "support/TestEngine.hpp"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <csignal>
-#include <cstdio>
+#include <filesystem>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -23,38 +21,24 @@ using Frames = std::vector<std::int64_t>;
 // The sample promotion server of tools/, on a free loopback port, for the life of the object.
 class PromoServer {
 public:
-    PromoServer() {
-        int out[2];
-        if (pipe(out) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            dup2(out[1], STDOUT_FILENO);
-            close(out[0]);
-            execlp("python3", "python3", PANTRY_SOURCE_DIR "/tools/promo-server/promo_server.py", "--port", "0",
-                   static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(out[1]);
+    PromoServer()
+        : server_({"python3", PANTRY_SOURCE_DIR "/tools/promo-server/promo_server.py", "--port", "0"}, readOutput()) {
         // "serving ... (run the game with --promo-host 127.0.0.1:PORT)"
-        if (FILE* lines = fdopen(out[0], "r")) {
-            char line[512] = {};
-            if (std::fgets(line, sizeof line, lines)) {
-                const std::string text = line;
-                const auto at = text.find("--promo-host ");
-                if (at != std::string::npos) host_ = text.substr(at + 13, text.find(')', at) - at - 13);
-            }
-            std::fclose(lines);
-        }
-    }
-    ~PromoServer() {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
+        const std::string line = server_.readLine().value_or("");
+        const std::string option = "--promo-host ";
+        if (const auto at = line.find(option); at != std::string::npos)
+            host_ = line.substr(at + option.size(), line.find(')', at) - at - option.size());
     }
     const std::string& host() const { return host_; }
 
 private:
-    pid_t pid_ = -1;
+    static testing_support::ChildProcess::Options readOutput() {
+        testing_support::ChildProcess::Options options;
+        options.readOutput = true;
+        return options;
+    }
+
+    testing_support::ChildProcess server_;
     std::string host_;
 };
 
