@@ -84,6 +84,8 @@ void exitMenu::onHttpRequestCompleted(const HttpResponse& response) {
 }
 
 void exitMenu::onBackKey() {
+    // The back key is heard by a listener of no node: one taken off its screen stays silent.
+    if (!isRunning()) return;
     if (shown) {
         close();
         promo::setMenuEnabled(hostMenu, true);
