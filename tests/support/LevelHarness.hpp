@@ -4,6 +4,7 @@
 #include "menus/MenuScreens.hpp"
 #include "support/Player.hpp"
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -14,9 +15,11 @@ public:
     using SceneFactory = std::unique_ptr<eng::Scene> (*)();
 
     // Makes the scene once the engine exists and runs it from its first frame, with the random
-    // source as a fresh process has it.
+    // source in a fixed state (the one the recordings were made with), whatever this process
+    // drew before.
     explicit LevelHarness(SceneFactory makeScene) {
-        randomAsInAFreshProcess();
+        static unsigned short fixedState[3] = {0x330E, 0xABCD, 0x1234};
+        seed48(fixedState);
         engine_.engine().director().replaceScene(makeScene());
         engine_.frame();
     }

@@ -26,6 +26,24 @@
 
 namespace testing_support {
 
+// Lines compared one by one with the recording at that path of the source tree;
+// PANTRY_RECORD_TRACES=1 writes the recording instead (scripts/record-traces).
+inline void expectRecordedLines(const std::vector<std::string>& lines, const std::string& file) {
+    const std::string path = std::string(PANTRY_SOURCE_DIR) + "/" + file;
+    if (const char* record = std::getenv("PANTRY_RECORD_TRACES"); record && std::string(record) == "1") {
+        std::ofstream out(path, std::ios::trunc);
+        for (const std::string& line : lines) out << line << '\n';
+        return;
+    }
+    std::ifstream in(path);
+    ASSERT_TRUE(in) << "no recording " << path << "; make it with scripts/record-traces";
+    std::vector<std::string> recorded;
+    for (std::string line; std::getline(in, line);) recorded.push_back(line);
+    for (std::size_t i = 0; i < std::min(lines.size(), recorded.size()); ++i)
+        ASSERT_EQ(lines[i], recorded[i]) << "first difference at line " << i + 1 << " of " << path;
+    ASSERT_EQ(lines.size(), recorded.size()) << path;
+}
+
 class Player {
 public:
     using Phase = eng::Engine::TouchPhase;
@@ -173,31 +191,12 @@ public:
     }
 
     // The trace since the start, compared line by line with the recording of that name in the
-    // folder of the source tree; PANTRY_RECORD_TRACES=1 writes the recording instead
-    // (scripts/record-traces).
+    // folder of the source tree (see expectRecordedLines).
     void expectRecorded(const std::string& name, const std::string& folder = "tests/levels/traces") {
-        const std::string path = std::string(PANTRY_SOURCE_DIR) + "/" + folder + "/" + name + ".trace";
-        const std::vector<std::string> lines = comparableLines();
-        if (const char* record = std::getenv("PANTRY_RECORD_TRACES"); record && std::string(record) == "1") {
-            std::ofstream out(path, std::ios::trunc);
-            for (const std::string& line : lines) out << line << '\n';
-            return;
-        }
-        std::ifstream in(path);
-        ASSERT_TRUE(in) << "no recording " << path << "; make it with scripts/record-traces";
-        std::vector<std::string> recorded;
-        for (std::string line; std::getline(in, line);) recorded.push_back(line);
-        for (std::size_t i = 0; i < std::min(lines.size(), recorded.size()); ++i)
-            ASSERT_EQ(lines[i], recorded[i]) << "first difference at line " << i + 1 << " of " << path;
-        ASSERT_EQ(lines.size(), recorded.size()) << path;
+        expectRecordedLines(comparableLines(), folder + "/" + name + ".trace");
     }
 
 protected:
-    // The random source as a fresh process has it, whatever this process drew before.
-    static void randomAsInAFreshProcess() {
-        static unsigned short unseeded[3] = {0x330E, 0xABCD, 0x1234};
-        seed48(unseeded);
-    }
     // A touch at a design point (origin bottom left), dispatched in the next frame.
     virtual void queueTouch(Phase phase, eng::Vec2 point) = 0;
     // Whether something over the game takes every touch now (a child waits for it to go).
