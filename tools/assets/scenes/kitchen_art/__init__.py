@@ -6,12 +6,15 @@ The machine's bowl holds the heaps poured into it ("fruitIn", "milkIn", "sugarIn
 they become ("mixIn"); each pour tips its item over the bowl's mouth while a fall ("fruitFall",
 "milkStream", "sugarGrains", hidden between pours) runs into it."""
 from dataclasses import dataclass
+from pathlib import Path
 
 from scenelib import Scene, node, sprite
 from scenelib.girl import girl_rig
+from scenelib.sized import sized
 from scenelib.moves import breathing, joy
 from scenelib.story import pour, pulse, settle
 
+ART = Path(__file__).resolve().parent
 BREATH = 90
 LOOP_BREATHS = 8  # a girl's main loop: one cheer and eight breaths, hers early or late
 SMOOTH = "sineInOut"
@@ -80,9 +83,9 @@ class Counter:
     spoon: tuple  # (in the sugar, away, over the bowl, tilt)
 
 
-def heap(name, picture, mouth, anchor=(0.5, 0)):
+def heap(name, picture, mouth, anchor=(0.5, 0), **props):
     """A heap in the bowl, nothing until something is poured."""
-    return sprite(name, picture, pos=mouth, anchor=anchor, scale=0)
+    return sprite(name, picture, pos=mouth, anchor=anchor, scale=0, **props)
 
 
 def fruit_comes(counter):
@@ -200,3 +203,16 @@ def counter_steps(counter, machine, blade):
         ("itemAni3", pulse(machine, swell=1.06)),
         ("JuicerRun", machine_run(machine, blade)),
     ]
+
+
+# --- the decoration drawer ---------------------------------------------------------------------
+
+def drawer(name, size, places, face, rim, light, slot=34):
+    """The drawer's picture: a board of that size with a slot under each item's place (given in
+    the drawer's own space, origin bottom left, as the level places its items)."""
+    width, height = size
+    slots = "".join(f'<circle cx="{x:g}" cy="{height - y:g}" r="{slot}"/>' for x, y in places)
+    return sized("scenes", name, ART / "drawer.svg", size, face=face, rim=rim, light=light, slots=slots,
+                 frame_w=f"{width - 12:g}", frame_h=f"{height - 12:g}", inside_w=f"{width - 36:g}",
+                 inside_h=f"{height - 36:g}")
+

@@ -11,10 +11,13 @@ buttons; "deocButtonAni" pulses the buttons one after the other, from the first 
 the done button; "Removedecogrid" takes the buttons away and shows the finished cupcake off.
 The cupcake, its parts and the done button are shown and pictured by the level only."""
 import cupcake_art as art
+from kitchen_art import drawer
 from scenelib import Scene, instance, node, sprite
 from scenelib.story import tell
 
 GRID = (-95.83, 280.23)  # where the level keeps the drawer while it is closed
+# The places the level gives the drawer's items, in its own space.
+GRID_PLACES = [(98.89, 428.96), (98.89, 354.29), (98.89, 279.62), (98.89, 204.96), (98.89, 130.29), (98.89, 55.62)]
 CUPCAKE = (540, 260)
 STAND = (540, 130)
 BUTTON_X, BUTTON_AWAY = 48, -70
@@ -38,9 +41,10 @@ def build():
                 instance("juicerBg", "cupcakemakingjuicer.csb", z=3),
                 sprite("stand", "cupcake/stand.png", pos=STAND, scale=0, z=4),
                 cupcake,
-                sprite("grid", "cupcake/grid.png", pos=GRID, z=6),
+                sprite("grid", drawer("cupcake/grid.png", (198, 485), GRID_PLACES, "pink", "pink_dark", "pink_light"),
+                       pos=GRID, z=6),
                 *[sprite(f"debtn{i}", f"cupcake/debtn{i}.png", pos=(BUTTON_AWAY, y), z=7) for i, y in enumerate(BUTTON_Y)],
-                sprite("decodonebtn", "cupcake/done.png", pos=DONE, visible=False, z=7),
+                sprite("decodonebtn", "kitchen/done.png", pos=DONE, visible=False, z=7),
                 size=(960, 640))
     scene = Scene(root)
     scene.shows_by_code(*art.grid_pictures())
