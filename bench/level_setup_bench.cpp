@@ -44,6 +44,9 @@ std::vector<std::string> sceneFilesOf(int level) {
     case 6:
         return {"cupcakeMaking.csb", "cupcakemakingBack.csb", "cupcakemakingGirl1.csb", "cupcakemakingGirl2.csb",
                 "cupcakemakingjuicer.csb", "exitMenu.csb"};
+    case 7:
+        return {"juicemaking.csb", "juicemakingBack.csb", "juicemakingGirl1.csb", "juicemakingGirl2.csb",
+                "juicemakingCuttingfruit.csb", "juiceMakingjuicer.csb", "exitMenu.csb"};
     case 8:
         return {"cleaning.csb", "cleaning_girl.csb", "pizza_Curtains.csb", "indication.csb", "exitMenu.csb"};
     case 9:
@@ -164,6 +167,7 @@ BENCHMARK(BM_LevelSetUp)
     ->Arg(4)
     ->Arg(5)
     ->Arg(6)
+    ->Arg(7)
     ->Arg(8)
     ->Arg(9)
     ->Arg(10)

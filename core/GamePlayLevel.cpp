@@ -58,6 +58,9 @@ void stop(ParticleSystem* particles) {
 void show(Node* node, bool visible) {
     if (node) node->setVisible(visible);
 }
+Sprite* spriteIn(Node* parent, const std::string& name) {
+    return parent ? dynamic_cast<Sprite*>(parent->getChildByName(name)) : nullptr;
+}
 
 }  // namespace nodes
 
@@ -180,6 +183,7 @@ Vec2 GamePlayLevel::levelPoint(const Touch& touch) const { return convertToNodeS
 bool GamePlayLevel::onTouchBegan(Touch& touch) {
     if (!isSceneTouchEnable() || busy) return false;
     const Vec2 point = levelPoint(touch);
+    touchDownPoint_ = point;
     // A hidden button is not there for the child, so it cannot be hit either.
     if (homeButton && homeButton->isVisible() && hits(homeButton, point)) goHome(plan_.handPointerPosition);
     if (nextButton && nextButton->isVisible() && hits(nextButton, point)) goNextOfPlan();

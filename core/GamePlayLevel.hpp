@@ -40,6 +40,8 @@ void pauseAt(eng::Timeline* timeline, int frame);
 void restart(eng::ParticleSystem* particles);
 void stop(eng::ParticleSystem* particles);
 void show(eng::Node* node, bool visible);
+// A child that is a sprite, or nothing.
+eng::Sprite* spriteIn(eng::Node* parent, const std::string& name);
 }
 
 class GamePlayLevel : public loadAd {
@@ -123,6 +125,8 @@ protected:
 
     // --- touches ------------------------------------------------------------------------
     eng::Vec2 levelPoint(const eng::Touch& touch) const;
+    // Where the touch being handled came down, in the level's space (for a step that starts there).
+    eng::Vec2 touchDownPoint() const { return touchDownPoint_; }
     // A touch-down past home and next, the point in the level's space; true claims the touch.
     // The finger's sparkle, the camera when it shows, the level's own buttons, the tap steps, the
     // drags, the rubs and the decoration grid; a level whose play follows other rules (free play)
@@ -207,6 +211,7 @@ private:
     std::vector<DragToTarget*> drags_;  // not owned: members of the level
     std::vector<RubToClean*> rubs_;
     DecorationGrid* decoration_ = nullptr;  // not owned: a member of the level, where it has one
+    eng::Vec2 touchDownPoint_{};
     // Made in the set-up, put on screen when the level becomes visible.
     std::vector<std::pair<std::unique_ptr<eng::Node>, int>> pendingScenes_;
     std::vector<eng::Node*> sceneRoots_;

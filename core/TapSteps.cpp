@@ -1,14 +1,23 @@
 #include "core/TapSteps.hpp"
 
 #include "core/HitTest.hpp"
+#include "engine/scene/Node.hpp"
+
+namespace {
+
+bool listens(const TapStep& step) {
+    return (!step.ready || *step.ready) && (!step.whileShown || (step.target && step.target->isVisible()));
+}
+
+}  // namespace
 
 void TapSteps::touch(eng::Vec2 worldPoint, const PlaySound& playSound) {
     // A step armed by another step's start waits for the next touch.
     std::vector<const TapStep*> hit;
     for (const TapStep& step : steps_)
-        if (step.ready && *step.ready && hitsWorldPoint(step.target, worldPoint)) hit.push_back(&step);
+        if (listens(step) && hitsWorldPoint(step.target, worldPoint)) hit.push_back(&step);
     for (const TapStep* step : hit) {
-        *step->ready = false;
+        if (step->ready) *step->ready = false;
         if (step->pressSound) playSound(step->pressSound);
         if (step->start) step->start();
     }

@@ -1,6 +1,7 @@
 // A level's tap steps as one table: each row listens on a node while its readiness flag is set.
 // The table arms nothing itself; a step's chain arms the next. A hit clears the row's flag before
-// its step starts, so a second tap during the chain never starts it twice.
+// its step starts, so a second tap during the chain never starts it twice. A row without a flag
+// listens whenever the level takes touches.
 #pragma once
 
 #include "engine/base/Geometry.hpp"
@@ -13,10 +14,11 @@ class Node;
 }
 
 struct TapStep {
-    bool* ready = nullptr;          // the level's readiness flag for this step
+    bool* ready = nullptr;          // the level's readiness flag for this step; none: always armed
     eng::Node* target = nullptr;    // hit in its parent's space; a missing node is never hit
     std::function<void()> start;    // the step's first moves and its chain
     const char* pressSound = "sounds/selection.mp3";  // none for a step that starts silently
+    bool whileShown = false;  // hit only while the target is visible
 };
 
 class TapSteps {

@@ -11,25 +11,6 @@ namespace {
 
 constexpr const char* kMainFile = "cupcakeMaking.csb";
 constexpr Vec2 kTrayHome{719.34f, 138.62f};
-constexpr const char* kPutFruits = "sounds/put-fruits1.mp3";
-
-LevelPlan cupcakePlan() {
-    return {.screenName = "GamePlaySceneCupCakeMaking",
-            .levelNumber = 6,
-            .handPointerPosition = 6,
-            .interstitial = LevelPlan::Interstitial::InLoadButton,
-            .sceneFiles = {{kMainFile, 0}},
-            .home = {{900, 550}, 1},
-            .soundButton = {900, 480},
-            .next = LevelPlan::Spot{{900, 410}, 1},
-            .nextLeaves = LevelPlan::NextLeaves::KeepingActions,
-            .photoFrame = {{480, 320}, 20},
-            .explosion = LevelPlan::Particles{"particles/endScene.plist", 5},
-            .touchSparkle = LevelPlan::Particles{"particles/moveParticle.plist", 6},
-            .trailStopsWhileCarrying = false,
-            .handPointer = std::nullopt,
-            .exitDialog = LevelPlan::ExitDialog{100, std::nullopt}};
-}
 
 const DecorationTable kCupcakeDecoration = {
     .categoryDirs = {"cupcakeMaking/Appleditem1/", "cupcakeMaking/Appleditem2/", "cupcakeMaking/Appleditem3/",
@@ -45,15 +26,14 @@ const DecorationTable kCupcakeDecoration = {
     .overlay = DecorationTable::Overlay{2, "cupcakeMaking/front"},
 };
 
-Sprite* spriteIn(Node* parent, const std::string& name) {
-    return parent ? dynamic_cast<Sprite*>(parent->getChildByName(name)) : nullptr;
-}
-
 }  // namespace
 
-GamePlaySceneCupCakeMaking::GamePlaySceneCupCakeMaking() : GamePlayLevel(cupcakePlan()) {}
+GamePlaySceneCupCakeMaking::GamePlaySceneCupCakeMaking()
+    : KitchenLevel(kitchenPlan("GamePlaySceneCupCakeMaking", 6, kMainFile)) {}
 
-std::unique_ptr<Scene> GamePlaySceneCupCakeMaking::createScene() { return sceneWithLevel<GamePlaySceneCupCakeMaking>(); }
+std::unique_ptr<Scene> GamePlaySceneCupCakeMaking::createScene() {
+    return sceneWithLevel<GamePlaySceneCupCakeMaking>();
+}
 
 std::unique_ptr<GamePlaySceneCupCakeMaking> GamePlaySceneCupCakeMaking::create(PhysicsWorld* world) {
     return createLevel<GamePlaySceneCupCakeMaking>(world);
@@ -71,22 +51,10 @@ void GamePlaySceneCupCakeMaking::setUpLevel() {
 }
 
 void GamePlaySceneCupCakeMaking::lookUpKitchen() {
-    mainTimeline = attachTimeline(mainRoot, kMainFile);
-    nodes::pauseAt(mainTimeline, 0);
-    backBg = mainRoot->getChildByName("BackBg");
-    backTimeline = attachTimeline(backBg, "cupcakemakingBack.csb");
-    nodes::pauseAt(backTimeline, 0);
-    nodes::play(backTimeline, "BackAni", true);
-    for (int n = 0; n < 2; ++n) {
-        const std::string name = std::to_string(n + 1);
-        girls[n] = mainRoot->getChildByName("Girl" + name);
-        girlTimelines[n] = attachTimeline(girls[n], ("cupcakemakingGirl" + name + ".csb").c_str());
-        nodes::pauseAt(girlTimelines[n], 0);
-        nodes::play(girlTimelines[n], "Breathing", true);
-    }
+    mainTimeline = attachPaused(mainRoot, kMainFile);
+    lookUpWallAndGirls(mainRoot, "cupcakemakingBack.csb", "cupcakemakingGirl");
     mixerRoot = mainRoot->getChildByName("juicerBg");
-    mixerTimeline = attachTimeline(mixerRoot, "cupcakemakingjuicer.csb");
-    nodes::pauseAt(mixerTimeline, 0);
+    mixerTimeline = attachPaused(mixerRoot, "cupcakemakingjuicer.csb");
     if (!mixerRoot) return;
     tray = mixerRoot->getChildByName("tray");
     fridgeDropArea = mixerRoot->getChildByName("dummytray");
@@ -97,68 +65,21 @@ void GamePlaySceneCupCakeMaking::lookUpKitchen() {
 
 void GamePlaySceneCupCakeMaking::onEnterTransitionDidFinish() {
     GamePlayLevel::onEnterTransitionDidFinish();
-    runChain(sound("sounds/cupcakemakingstart.mp3"), loop(girlTimelines[0], "MainAni"),
-             loop(girlTimelines[1], "MainAni"), wait(3.0f), mixer("itemComing"), wait(1.5f),
-             sound("sounds/add-fruirsstr.mp3"), arm(itemEnabled[0], mixerTimeline, "itemAni0"));
+    runChain(sound("sounds/cupcakemakingstart.mp3"), girlsMainLoop(), wait(3.0f), play(mixerTimeline, "itemComing"),
+             wait(1.5f), sound("sounds/add-fruirsstr.mp3"), arm(itemEnabled[0], mixerTimeline, "itemAni0"));
 }
 
 // --- the mixer ------------------------------------------------------------------------------
 
-void GamePlaySceneCupCakeMaking::beginStep(const char* animation) {
-    busy = true;
-    if (mixerTimeline) mixerTimeline->pause();
-    nodes::play(mixerTimeline, animation);
-}
-
-GamePlayLevel::Part GamePlaySceneCupCakeMaking::unlock() {
-    return call([this] { busy = false; });
-}
-
 void GamePlaySceneCupCakeMaking::setSteps() {
-    setTapSteps({
-        {&itemEnabled[0], mixerItems[0],
-         [this] {
-             beginStep("itemDrop0");
-             runChain(wait(1.0f), sound(kPutFruits), wait(2.5f), mixer("milkcoming"), wait(1.0f), burst(explosion),
-                      wait(2.0f), sound("sounds/add-milkstr.mp3"), arm(itemEnabled[1], mixerTimeline, "itemAni1"),
-                      unlock());
-         },
-         nullptr},
-        {&itemEnabled[1], mixerItems[1], [this] { pour(1); }, nullptr},
-        {&itemEnabled[2], mixerItems[2], [this] { pour(2); }, nullptr},
-        {&itemEnabled[3], mixerItems[3],
-         [this] {
-             if (mixerTimeline) mixerTimeline->pause();
-             nodes::play(mixerTimeline, "JuicerRun");
-             busy = true;
-             runChain(loopSound("sounds/granderrun.mp3"), wait(3.5f), stopSounds(), wait(1.0f), mixer("glassCome"),
-                      sound("sounds/put-in-bowlstr.mp3"), wait(1.0f), mixer("juiceDropinGlass"), wait(0.5f),
-                      loopSound("sounds/pouring-liquid.mp3"), wait(7.0f), stopSounds(), wait(1.5f), burst(explosion),
-                      randomSound("sounds/CupcakeDecorationExp/", 4), wait(2.0f), mixer("fridageCome"), wait(2.0f),
-                      sound("sounds/put-it-in-fridge.mp3"), arm(*trayDrag, mixerTimeline, "trayAni"), unlock());
-         },
-         nullptr},
-    });
-}
-
-// The milk and the sugar share one chain; what it pours and how it ends depend on pourItem
-// when each callback runs.
-void GamePlaySceneCupCakeMaking::pour(int item) {
-    beginStep(("itemDrop" + std::to_string(item)).c_str());
-    pourItem = item;
-    runChain(wait(0.5f), call([this] {
-                 playEffect(pourItem == 2 ? "sounds/sugerpouring.mp3" : "sounds/milkpouring.mp3", true);
-             }),
-             wait(3.5f), stopSounds(), wait(1.5f), call([this] { pourEnded(); }));
-}
-
-void GamePlaySceneCupCakeMaking::pourEnded() {
-    if (pourItem == 2) {
-        runChain(burst(explosion), wait(2.0f), mixer("Removeitem"), wait(2.0f),
-                 arm(itemEnabled[3], mixerTimeline, "itemAni3"), unlock());
-        return;
-    }
-    runChain(sound("sounds/2spoonsugerstar.mp3"), arm(itemEnabled[2], mixerTimeline, "itemAni2"), unlock());
+    setMachine(mixerTimeline, mixerItems);
+    setTapSteps(machineSteps([this] {
+        runChain(loopSound("sounds/granderrun.mp3"), wait(3.5f), stopSounds(), wait(1.0f), machine("glassCome"),
+                 sound("sounds/put-in-bowlstr.mp3"), wait(1.0f), machine("juiceDropinGlass"), wait(0.5f),
+                 loopSound("sounds/pouring-liquid.mp3"), wait(7.0f), stopSounds(), wait(1.5f), burst(explosion),
+                 randomSound("sounds/CupcakeDecorationExp/", 4), wait(2.0f), machine("fridageCome"), wait(2.0f),
+                 sound("sounds/put-it-in-fridge.mp3"), arm(*trayDrag, mixerTimeline, "trayAni"), unlock());
+    }));
 }
 
 // --- the tin into the fridge ----------------------------------------------------------------
@@ -186,9 +107,9 @@ void GamePlaySceneCupCakeMaking::setUpTray() {
 void GamePlaySceneCupCakeMaking::trayInFridge() {
     busy = true;
     nodes::play(mixerTimeline, "TrayDropinfridage");
-    playEffect(kPutFruits, false);
-    runChain(wait(2.0f), mixer("TrayClockRun"), wait(0.5f), loopSound("sounds/clock-tick.mp3"), wait(5.5f),
-             stopSounds(), wait(1.5f), mixer("TrayBack"), wait(1.5f), burst(explosion), wait(2.0f),
+    playEffect("sounds/put-fruits1.mp3", false);
+    runChain(wait(2.0f), machine("TrayClockRun"), wait(0.5f), loopSound("sounds/clock-tick.mp3"), wait(5.5f),
+             stopSounds(), wait(1.5f), machine("TrayBack"), wait(1.5f), burst(explosion), wait(2.0f),
              play(mainTimeline, "decogridCome"), wait(1.5f), arm(*decoration, mainTimeline, "deocButtonAni"),
              unlock());
 }
@@ -196,21 +117,16 @@ void GamePlaySceneCupCakeMaking::trayInFridge() {
 // --- decoration -----------------------------------------------------------------------------
 
 void GamePlaySceneCupCakeMaking::setUpDecoration() {
-    Sprite* cupcake = spriteIn(mainRoot, "Dressupitem2");
+    Sprite* cupcake = nodes::spriteIn(mainRoot, "Dressupitem2");
     DecorationGrid::Nodes found{.grid = mainRoot->getChildByName("grid"),
                                 .doneButton = mainRoot->getChildByName("decodonebtn"),
-                                .targets = {spriteIn(cupcake, "Dressupitem0"), spriteIn(cupcake, "Dressupitem1"),
-                                            cupcake, spriteIn(cupcake, "Dressupitem3")},
-                                .overlay = spriteIn(cupcake, "front")};
+                                .targets = {nodes::spriteIn(cupcake, "Dressupitem0"),
+                                            nodes::spriteIn(cupcake, "Dressupitem1"),
+                                            cupcake, nodes::spriteIn(cupcake, "Dressupitem3")},
+                                .overlay = nodes::spriteIn(cupcake, "front")};
     for (int i = 0; i < DecorationGrid::kCategories; ++i)
         found.categoryButtons[i] = mainRoot->getChildByName("debtn" + std::to_string(i));
     decoration.emplace(DecorationGrid::Stage{*this, *this, explosion}, kCupcakeDecoration, found,
-                       [this] { decorationDone(); });
+                       [this] { decorationDone(mainTimeline); });
     addDecoration(*decoration);
-}
-
-void GamePlaySceneCupCakeMaking::decorationDone() {
-    busy = true;
-    nodes::play(mainTimeline, "Removedecogrid");
-    runChain(wait(1.5f), burst(explosion), wait(2.0f), unlock(), complete());
 }

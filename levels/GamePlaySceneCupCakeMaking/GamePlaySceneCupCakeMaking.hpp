@@ -5,13 +5,13 @@
 // busy lock, which refuses every touch until its last callback.
 #pragma once
 
-#include "core/GamePlayLevel.hpp"
+#include "core/KitchenLevel.hpp"
 
 #include <array>
 #include <memory>
 #include <optional>
 
-class GamePlaySceneCupCakeMaking : public GamePlayLevel {
+class GamePlaySceneCupCakeMaking : public KitchenLevel {
 public:
     GamePlaySceneCupCakeMaking();
     static std::unique_ptr<eng::Scene> createScene();
@@ -22,20 +22,12 @@ public:
     // Nodes are owned by the scene graph (the kitchen's by its root); timelines by their nodes.
     eng::Node* mainRoot = nullptr;
     eng::Timeline* mainTimeline = nullptr;
-    eng::Node* backBg = nullptr;
-    eng::Timeline* backTimeline = nullptr;
-    std::array<eng::Node*, 2> girls{};
-    std::array<eng::Timeline*, 2> girlTimelines{};
     eng::Node* mixerRoot = nullptr;  // "juicerBg", laid out in the scene's coordinates
     eng::Timeline* mixerTimeline = nullptr;
     std::array<eng::Node*, 4> mixerItems{};  // fruit, milk, sugar, the mixer
     eng::Node* tray = nullptr;
     eng::Node* fridgeDropArea = nullptr;  // "dummytray"
 
-    // Mixer item i may be tapped; at most one at a time, none while a chain runs.
-    std::array<bool, 4> itemEnabled{};
-    // Which pour is running: 1 the milk, 2 the sugar.
-    int pourItem = 0;
     // The tin: armed while it may be picked up, held while it follows the finger.
     std::optional<DragToTarget> trayDrag;
     std::optional<DecorationGrid> decoration;
@@ -47,12 +39,5 @@ private:
     void setUpTray();
     void setUpDecoration();
 
-    // The tap's first moves: the lock, the mixer's pulse stopped, the item's drop.
-    void beginStep(const char* animation);
-    void pour(int item);
-    void pourEnded();
     void trayInFridge();
-    void decorationDone();
-    Part mixer(const char* animation) { return play(mixerTimeline, animation); }
-    Part unlock();
 };

@@ -99,6 +99,15 @@ const char* const kNamedFiles[] = {
     "sounds/clock-tick.mp3", "sounds/CupcakeDecorationExp/0.mp3", "sounds/CupcakeDecorationExp/1.mp3",
     "sounds/CupcakeDecorationExp/2.mp3", "sounds/CupcakeDecorationExp/3.mp3", "sounds/cupdecoapply/0.mp3",
     "sounds/cupdecoapply/1.mp3", "sounds/cupdecoapply/2.mp3",
+    // Level 7, the juice bar; the decoration grid's pictures are in kNumberedFiles.
+    "juicemaking.csb", "juicemakingBack.csb", "juicemakingGirl1.csb", "juicemakingGirl2.csb",
+    "juicemakingCuttingfruit.csb", "juiceMakingjuicer.csb", "glass/0/back.png", "glass/0/juice.png",
+    "glass/0/front.png", "glass/1/back.png", "glass/1/juice.png", "glass/1/front.png", "glass/2/back.png",
+    "glass/2/juice.png", "glass/2/front.png", "glass/3/back.png", "glass/3/juice.png", "glass/3/front.png",
+    "sounds/juicemakingstart.mp3", "sounds/cutingfruitsstr.mp3", "sounds/cutter-sound.mp3",
+    "sounds/juiceMakingExp/0.mp3", "sounds/juiceMakingExp/1.mp3", "sounds/juiceMakingExp/2.mp3",
+    "sounds/juiceMakingExp/3.mp3", "sounds/deocrApply/0.mp3", "sounds/deocrApply/1.mp3", "sounds/deocrApply/2.mp3",
+    "sounds/deocrApply/3.mp3", "sounds/deocrApply/4.mp3", "sounds/deocrApply/5.mp3",
 };
 
 // Pictures that game code names by a folder and a number from 1 to a count.
@@ -118,6 +127,11 @@ const NumberedFiles kNumberedFiles[] = {
     {"cupcakeMaking/Appleditem3/Small/", 6}, {"cupcakeMaking/Appleditem4/Small/", 6},
     {"cupcakeMaking/Appleditem1/", 6}, {"cupcakeMaking/Appleditem2/", 6}, {"cupcakeMaking/Appleditem3/", 6},
     {"cupcakeMaking/Appleditem4/", 6}, {"cupcakeMaking/front", 6},
+    // Level 7: the decoration grid's items, small and as they go on the glass.
+    {"juiceMaking/Appleditem1/Small/", 6}, {"juiceMaking/Appleditem2/Small/", 6},
+    {"juiceMaking/Appleditem3/Small/", 6}, {"juiceMaking/Appleditem4/Small/", 6},
+    {"juiceMaking/Appleditem1/", 6}, {"juiceMaking/Appleditem2/", 6}, {"juiceMaking/Appleditem3/", 6},
+    {"juiceMaking/Appleditem4/", 6},
 };
 
 // What game code looks up in a scene file: a chain of child names below the file's root ("" for
@@ -474,6 +488,50 @@ const Lookup kLookups[] = {
     {"cupcakemakingjuicer.csb", "item1", {}},
     {"cupcakemakingjuicer.csb", "item2", {}},
     {"cupcakemakingjuicer.csb", "item3", {}},
+    // Level 7: the board's knife in cuttingBg, the glass and the treat in juicerBg.
+    {"juicemaking.csb", "",
+     {"glassseleGridCome", "DonebtnAni", "glassseleGridRemove", "decogridCome", "Removedecogrid"}},
+    {"juicemaking.csb", "BackBg", {}},
+    {"juicemaking.csb", "Girl1", {}},
+    {"juicemaking.csb", "Girl2", {}},
+    {"juicemaking.csb", "cuttingBg", {}},
+    {"juicemaking.csb", "juicerBg", {}},
+    {"juicemaking.csb", "glassmove", {}},
+    {"juicemaking.csb", "glassmove/juice", {}},
+    {"juicemaking.csb", "glassmove/front", {}},
+    {"juicemaking.csb", "glassgrid", {}},
+    {"juicemaking.csb", "glassgrid/btn0", {}},
+    {"juicemaking.csb", "glassgrid/btn1", {}},
+    {"juicemaking.csb", "glassgrid/btn2", {}},
+    {"juicemaking.csb", "glassgrid/btn3", {}},
+    {"juicemaking.csb", "donebtn", {}},
+    {"juicemaking.csb", "grid", {}},
+    {"juicemaking.csb", "decodonebtn", {}},
+    {"juicemaking.csb", "debtn0", {}},
+    {"juicemaking.csb", "debtn1", {}},
+    {"juicemaking.csb", "debtn2", {}},
+    {"juicemaking.csb", "debtn3", {}},
+    {"juicemakingBack.csb", "", {"BackAni"}},
+    {"juicemakingGirl1.csb", "", {"Breathing", "MainAni"}},
+    {"juicemakingGirl2.csb", "", {"Breathing", "MainAni"}},
+    {"juicemakingCuttingfruit.csb", "",
+     {"itemCome0", "kniefAni0", "KniefCutting0", "KniefCutting1", "KniefCutting2", "fruitout0", "fruitout1",
+      "fruitout2", "kniefAni1", "kniefAni2"}},
+    {"juicemakingCuttingfruit.csb", "knief", {}},
+    {"juiceMakingjuicer.csb", "",
+     {"itemComing", "itemAni0", "itemAni1", "itemAni2", "itemAni3", "itemDrop0", "itemDrop1", "itemDrop2",
+      "milkcoming", "Removeitem", "JuicerRun", "glassCome", "juiceDropinGlass"}},
+    {"juiceMakingjuicer.csb", "glassBack", {}},
+    {"juiceMakingjuicer.csb", "glassBack/juice", {}},
+    {"juiceMakingjuicer.csb", "glassBack/front", {}},
+    {"juiceMakingjuicer.csb", "glassBack/dressUpitem0", {}},
+    {"juiceMakingjuicer.csb", "glassBack/dressUpitem1", {}},
+    {"juiceMakingjuicer.csb", "glassBack/dressUpitem2", {}},
+    {"juiceMakingjuicer.csb", "item0", {}},
+    {"juiceMakingjuicer.csb", "item1", {}},
+    {"juiceMakingjuicer.csb", "item2", {}},
+    {"juiceMakingjuicer.csb", "item3", {}},
+    {"juiceMakingjuicer.csb", "dressUpitem3", {}},
 };
 
 std::vector<std::string> split(const std::string& path) {

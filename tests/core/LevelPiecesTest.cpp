@@ -47,6 +47,28 @@ TEST_F(Pieces, ATapStepStartsOnlyWhileArmedAndOnceAStepArmsTheNextOnlyForTheNext
     EXPECT_EQ(heard.size(), 4u);
 }
 
+TEST_F(Pieces, ARowWithoutAFlagAlwaysListensAndARowWhileShownOnlyWhileItsTargetShows) {
+    eng::Node* glass = box(scene, {100, 100});
+    eng::Node* done = box(scene, {300, 100});
+    bool doneReady = true;
+    int glassTaps = 0, doneTaps = 0;
+    TapSteps steps;
+    steps.set({{nullptr, glass, [&] { ++glassTaps; }, nullptr},
+               {&doneReady, done, [&] { ++doneTaps; }, nullptr, true}});
+    const auto sound = [](const char*) {};
+    steps.touch({100, 100}, sound);
+    steps.touch({100, 100}, sound);
+    EXPECT_EQ(glassTaps, 2) << "no flag to clear";
+    done->setVisible(false);
+    steps.touch({300, 100}, sound);
+    EXPECT_EQ(doneTaps, 0);
+    EXPECT_TRUE(doneReady) << "a hidden target keeps its step armed";
+    done->setVisible(true);
+    steps.touch({300, 100}, sound);
+    EXPECT_EQ(doneTaps, 1);
+    EXPECT_FALSE(doneReady);
+}
+
 struct DragEvents {
     int picked = 0, dropped = 0, missed = 0, hints = 0;
 };

@@ -2,15 +2,11 @@
 
 #include "engine/particles/ParticleSystem.hpp"
 #include "engine/scene/Menu.hpp"
-#include "engine/render/Texture.hpp"
-#include "engine/scene/Sprite.hpp"
+#include "levels/KitchenScenario.hpp"
 #include "menus/LevelUp.hpp"
-#include "menus/MenuScreens.hpp"
-#include "support/LevelHarness.hpp"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,87 +14,38 @@ namespace {
 
 using eng::Engine;
 using eng::Vec2;
+using namespace kitchen_test;
 
-const char* kStop = R"("ev":"effects-stop")";
-const char* kPositionWrite = R"("key":"HandPointerPosition")";
-const char* kPopup = R"("node":"levelUpMenu","name":"ToyRewardGiven")";
 constexpr Vec2 kTrayHome{719.34f, 138.62f};
 
-std::string anim(const char* node, const std::string& name, bool loop) {
-    return R"("ev":"anim","node":")" + std::string(node) + R"(","name":")" + name + R"(","loop":)" +
-           (loop ? "true" : "false");
-}
 std::string mixerOnce(const std::string& name) { return anim("juicerBg", name, false); }
 std::string mixerLooped(const std::string& name) { return anim("juicerBg", name, true); }
 std::string mainOnce(const std::string& name) { return anim("cupcakeMaking", name, false); }
-std::string sound(const std::string& path) { return R"("path":")" + path + R"(")"; }
-std::string looped(const std::string& path) { return sound(path) + R"(,"loop":true)"; }
 
-// Frames of the 30 a second that a wait of so many seconds takes, give or take the one it ends in.
-void expectSeconds(std::int64_t frames, float seconds, const char* what) {
-    EXPECT_NEAR(static_cast<double>(frames), seconds * 30.0, 1.01) << what;
-}
-
-struct MixerStep {
-    const char* item;
-    const char* pulse;  // looped while the item waits for its tap
-    const char* start;  // what the tap plays on the mixer
-    std::vector<std::string> chain;  // what follows, in this order; the last arms the next step
-    float secondsToLast;
-};
-
-const std::vector<MixerStep>& mixerSteps() {
-    static const std::vector<MixerStep> table = {
-        {"item0", "itemAni0", "itemDrop0",
-         {sound("sounds/put-fruits1.mp3"), mixerOnce("milkcoming"), sound("sounds/add-milkstr.mp3"),
-          mixerLooped("itemAni1")},
-         6.5f},
-        {"item1", "itemAni1", "itemDrop1",
-         {looped("sounds/milkpouring.mp3"), kStop, sound("sounds/2spoonsugerstar.mp3"), mixerLooped("itemAni2")},
-         5.5f},
-        // Four seconds longer than the milk: a burst, the used things taken away, then the mixer.
-        {"item2", "itemAni2", "itemDrop2",
-         {looped("sounds/sugerpouring.mp3"), kStop, mixerOnce("Removeitem"), mixerLooped("itemAni3")}, 9.5f},
-        {"item3", "itemAni3", "JuicerRun",
-         {looped("sounds/granderrun.mp3"), kStop, mixerOnce("glassCome"), sound("sounds/put-in-bowlstr.mp3"),
-          mixerOnce("juiceDropinGlass"), looped("sounds/pouring-liquid.mp3"), kStop,
-          R"("path":"sounds/CupcakeDecorationExp/)", mixerOnce("fridageCome"), sound("sounds/put-it-in-fridge.mp3"),
-          mixerLooped("trayAni")},
-         18.5f},
-    };
+const std::vector<MachineStep>& mixerSteps() {
+    static const std::vector<MachineStep> table = [] {
+        std::vector<MachineStep> steps = ingredientSteps("juicerBg");
+        steps.push_back({"item3", "itemAni3", "JuicerRun",
+                         {looped("sounds/granderrun.mp3"), kStop, mixerOnce("glassCome"),
+                          sound("sounds/put-in-bowlstr.mp3"), mixerOnce("juiceDropinGlass"),
+                          looped("sounds/pouring-liquid.mp3"), kStop, oneOf("sounds/CupcakeDecorationExp/"),
+                          mixerOnce("fridageCome"), sound("sounds/put-it-in-fridge.mp3"), mixerLooped("trayAni")},
+                         18.5f});
+        return steps;
+    }();
     return table;
 }
 
 // Level 6 on the game's assets, from its entry on.
-class CupcakeLevel : public ::testing::Test {
+class CupcakeLevel : public KitchenScenario<GamePlaySceneCupCakeMaking> {
 protected:
-    // Runs frames until a line with every piece is traced (now or before); false when it never comes.
-    bool runUntil(std::initializer_list<std::string> pieces, int maxFrames = 900) {
-        return !trace.matching(pieces).empty() || play.waitFor(pieces, maxFrames);
-    }
-    std::int64_t frameOf(const std::string& piece) const {
-        const std::vector<std::int64_t> frames = trace.framesOf({piece});
-        return frames.empty() ? -1 : frames.front();
-    }
-    std::size_t count(const std::string& piece) const { return trace.matching({piece}).size(); }
-    // Each piece on a later line than the one before it.
-    bool inOrder(const std::vector<std::string>& pieces) const {
-        auto line = trace.lines().begin();
-        for (const std::string& piece : pieces) {
-            line = std::find_if(line, trace.lines().end(),
-                                [&](const std::string& l) { return l.find(piece) != std::string::npos; });
-            if (line == trace.lines().end()) return false;
-            ++line;
-        }
-        return true;
-    }
-    void tapArmed(const MixerStep& step) {
+    void tapArmed(const MachineStep& step) {
         ASSERT_TRUE(runUntil({mixerLooped(step.pulse)})) << step.item;
         trace.clear();
         play.tap(std::string("juicerBg/") + step.item);
     }
     void mixerDone() {
-        for (const MixerStep& step : mixerSteps()) {
+        for (const MachineStep& step : mixerSteps()) {
             tapArmed(step);
             if (HasFatalFailure()) return;
         }
@@ -109,29 +56,14 @@ protected:
         play.drag("juicerBg/tray", "juicerBg/dummytray", 10);
         ASSERT_TRUE(runUntil({anim("cupcakeMaking", "deocButtonAni", true)}));
     }
-    // A category opened and one of its items tapped, landed a while later.
-    void decorate(int category, int column) {
-        play.tap("debtn" + std::to_string(category));
-        play.seconds(0.6f);
-        play.tap("grid/item" + std::to_string(category) + std::to_string(column));
-        play.seconds(1.0f);
-    }
-    static std::string textureOf(const eng::Node* node) {
-        const auto* sprite = dynamic_cast<const eng::Sprite*>(node);
-        return sprite && sprite->getTexture() ? sprite->getTexture()->path() : "";
-    }
     eng::Node* doneButton() { return play.find("decodonebtn"); }
-
-    testing_support::LevelHarness play{&GamePlaySceneCupCakeMaking::createScene};
-    menus_test::MenuEngine& test = play.engine();
-    testing_support::TraceRecorder& trace = play.trace();
-    GamePlaySceneCupCakeMaking* level = play.level<GamePlaySceneCupCakeMaking>();
 };
 
 TEST_F(CupcakeLevel, EntryStartsTheGirlsAndBringsTheFruitThenArmsIt) {
     ASSERT_TRUE(runUntil({mixerLooped("itemAni0")}));
     EXPECT_EQ(count(R"("node":"BackBg","name":"BackAni","loop":true)"), 1u);
-    EXPECT_TRUE(trace.inOrder({R"("path":"sounds/cupcakemakingstart.mp3")", R"("node":"Girl1","name":"MainAni","loop":true)",
+    EXPECT_TRUE(trace.inOrder({R"("path":"sounds/cupcakemakingstart.mp3")",
+                               R"("node":"Girl1","name":"MainAni","loop":true)",
                                R"("node":"Girl2","name":"MainAni","loop":true)", mixerOnce("itemComing").c_str(),
                                R"("path":"sounds/add-fruirsstr.mp3")", mixerLooped("itemAni0").c_str()}));
     const std::int64_t start = frameOf("sounds/cupcakemakingstart.mp3");
@@ -140,18 +72,10 @@ TEST_F(CupcakeLevel, EntryStartsTheGirlsAndBringsTheFruitThenArmsIt) {
 }
 
 TEST_F(CupcakeLevel, FullPlaythroughFromTheMixerToThePopupForLevel6) {
-    for (const MixerStep& step : mixerSteps()) {
-        SCOPED_TRACE(step.item);
-        tapArmed(step);
+    for (const MachineStep& step : mixerSteps()) {
+        playStep("juicerBg", step, "juicerBg");
         if (HasFatalFailure()) return;
-        const std::int64_t tapped = frameOf(mixerOnce(step.start));
-        ASSERT_GE(tapped, 0);
-        EXPECT_TRUE(trace.matching({R"("path":"sounds/selection.mp3")"}).empty()) << "a mixer tap starts silently";
-        ASSERT_TRUE(runUntil({step.chain.back()}));
-        std::vector<std::string> order{mixerOnce(step.start)};
-        order.insert(order.end(), step.chain.begin(), step.chain.end());
-        EXPECT_TRUE(inOrder(order));
-        expectSeconds(frameOf(step.chain.back()) - tapped, step.secondsToLast, "the chain's waits");
+        EXPECT_TRUE(trace.matching({sound("sounds/selection.mp3")}).empty()) << "a mixer tap starts silently";
     }
 
     trace.clear();

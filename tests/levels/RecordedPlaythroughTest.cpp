@@ -5,6 +5,7 @@
 #include "levels/GamePlaySceneDishWashing/GamePlaySceneDishWashing.hpp"
 #include "levels/GamePlaySceneDressUp/GamePlaySceneDressUp.hpp"
 #include "levels/GamePlaySceneEating/GamePlaySceneEating.hpp"
+#include "levels/GamePlaySceneJuiceMaking/GamePlaySceneJuiceMaking.hpp"
 #include "levels/GamePlaySceneNuggets/GamePlaySceneNuggets.hpp"
 #include "levels/GamePlayScenePizza/GamePlayScenePizza.hpp"
 #include "levels/GamePlaySceneShopping/GamePlaySceneShopping.hpp"
@@ -59,6 +60,13 @@ TEST(RecordedPlaythrough, Level6FromTheMixerToThePopup) {
     ASSERT_NO_FATAL_FAILURE(playthroughs::playLevel6(play));
     play.seconds(3.0f);
     play.expectRecorded("GamePlaySceneCupCakeMaking");
+}
+
+TEST(RecordedPlaythrough, Level7FromTheKnifeToThePopup) {
+    LevelHarness play(&GamePlaySceneJuiceMaking::createScene);
+    ASSERT_NO_FATAL_FAILURE(playthroughs::playLevel7(play));
+    play.seconds(3.0f);
+    play.expectRecorded("GamePlaySceneJuiceMaking");
 }
 
 TEST(RecordedPlaythrough, Level8FromTheIntroToThePopup) {

@@ -165,6 +165,38 @@ inline void playLevel6(Player& play) {
     ASSERT_TRUE(play.waitFor({once("ToyRewardGiven")}));
 }
 
+// Level 7, the juice: three cuts, the juicer, a glass chosen twice and confirmed, the decoration,
+// to the popup's arrival.
+inline void playLevel7(Player& play) {
+    for (const char* pulse : {R"("name":"kniefAni0","loop":true)", R"("name":"kniefAni1","loop":false)",
+                              R"("name":"kniefAni2","loop":false)"}) {
+        ASSERT_TRUE(play.waitFor({pulse})) << pulse;
+        play.seconds(0.2f);
+        play.tap("cuttingBg/knief");
+    }
+    for (int item = 0; item < 4; ++item) {
+        ASSERT_TRUE(play.waitFor({looped("itemAni" + std::to_string(item))})) << item;
+        play.seconds(0.2f);
+        play.tap("juicerBg/item" + std::to_string(item));
+    }
+    ASSERT_TRUE(play.waitFor({looped("DonebtnAni")}));
+    play.tap("glassgrid/btn2");
+    play.seconds(0.7f);
+    play.tap("glassgrid/btn3");
+    play.seconds(0.7f);
+    play.tap("donebtn");
+    ASSERT_TRUE(play.waitFor({once("decogridCome")}));
+    play.seconds(1.6f);
+    for (int category : {0, 1, 2, 3, 2, 0}) {
+        play.tap("debtn" + std::to_string(category));
+        play.seconds(0.6f);
+        play.tap("grid/item" + std::to_string(category) + std::to_string(5 - category));
+        play.seconds(1.0f);
+    }
+    play.tap("decodonebtn");
+    ASSERT_TRUE(play.waitFor({once("ToyRewardGiven")}));
+}
+
 // Level 8, the cleaning: drags, rubs and taps, to the popup's arrival.
 inline void playLevel8(Player& play) {
     const auto when = [&](const std::string& piece) {
@@ -241,6 +273,7 @@ inline Playthrough playthroughOf(int level) {
     case 4: return &playLevel4;
     case 5: return &playLevel5;
     case 6: return &playLevel6;
+    case 7: return &playLevel7;
     case 8: return &playLevel8;
     case 9: return &playLevel9;
     case 10: return &playLevel10;

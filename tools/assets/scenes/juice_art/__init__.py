@@ -105,7 +105,8 @@ TREATS = [
     '<ellipse cx="100" cy="104" rx="56" ry="22" fill="{{purple}}" stroke="{{outline}}" stroke-width="6"/>'
     '<path d="M70 96 Q84 88 100 88" fill="none" stroke="{{white}}" stroke-width="6" stroke-linecap="round"/>',
     # a little cupcake
-    '<path d="M64 104 H136 L126 160 H74 Z" fill="{{teal}}" stroke="{{outline}}" stroke-width="6" stroke-linejoin="round"/>'
+    '<path d="M64 104 H136 L126 160 H74 Z" fill="{{teal}}" stroke="{{outline}}" stroke-width="6" '
+    'stroke-linejoin="round"/>'
     '<path d="M58 106 Q56 70 100 66 Q144 70 142 106 Q100 116 58 106 Z" fill="{{pink_light}}" stroke="{{outline}}" '
     'stroke-width="6"/><circle cx="100" cy="58" r="12" fill="{{red}}" stroke="{{outline}}" stroke-width="5"/>',
     # a swirl lollipop
@@ -128,8 +129,9 @@ def item(category, n, size=None):
     k = n - 1
     canvas = PLACES[category][1]
     if category == 0:
-        # Small, a straw shows whole but turned to fill its button.
-        return sized(FOLDER, name, ART / "straw.svg", canvas, size, stripe=STRAWS[k])
+        # Small, only its bent top shows, large enough to read.
+        return sized(FOLDER, name, ART / "straw.svg", canvas, size, (0, 0, 80, 150) if size else None,
+                     stripe=STRAWS[k])
     if category == 1:
         template, colours = RIM_FRUITS[k]
         return sized(FOLDER, name, ART / f"{template}.svg", canvas, size, **colours)

@@ -8,7 +8,7 @@ they become ("mixIn"); each pour tips its item over the bowl's mouth while a fal
 from dataclasses import dataclass
 from pathlib import Path
 
-from scenelib import Scene, node, sprite
+from scenelib import Scene, instance, node, sprite
 from scenelib.girl import girl_rig
 from scenelib.sized import sized
 from scenelib.moves import breathing, joy
@@ -81,6 +81,30 @@ class Counter:
     milk: tuple
     sugar: tuple
     spoon: tuple  # (in the sugar, away, over the bowl, tilt)
+    falls: tuple  # where the fruit, the milk and the sugar fall into the bowl from
+
+
+def room(name, back_file, girl_file, counter_file):
+    """The kitchen's wall, the girls behind the counter, the counter and the counter's things."""
+    return [instance("BackBg", back_file),
+            instance("Girl1", f"{girl_file}1.csb", pos=(190, 60)),
+            instance("Girl2", f"{girl_file}2.csb", pos=(755, 60)),
+            sprite("counter", "pizza/counter.png", pos=(480, 95), z=2),
+            instance(name, counter_file, z=3)]
+
+
+def counter_things(counter, fruit_bowl, fruit_fall, fall_z):
+    """The fruit's bowl, the milk and the sugar with its spoon, all waiting off screen, and what
+    falls from each into the bowl, hidden until it pours."""
+    fruit_at, milk_at, sugar_at = counter.falls
+    hung = dict(anchor=(0.5, 1), visible=False, z=fall_z)
+    return [sprite("fruitFall", fruit_fall, pos=fruit_at, **hung),
+            sprite("milkStream", "kitchen/milk_stream.png", pos=milk_at, **hung),
+            sprite("sugarGrains", "kitchen/sugar_grains.png", pos=sugar_at, **hung),
+            sprite("item0", fruit_bowl, pos=counter.fruit[1], z=4),
+            sprite("item1", "kitchen/milk.png", pos=counter.milk[1], z=4),
+            sprite("spoon", "kitchen/spoon_sugar.png", pos=counter.spoon[1], anchor=(0.5, 1), z=4),
+            sprite("item2", "kitchen/sugar_bowl.png", pos=counter.sugar[1], z=5)]
 
 
 def heap(name, picture, mouth, anchor=(0.5, 0), **props):
@@ -167,7 +191,8 @@ def sugar_drop(counter):
 def items_go(counter):
     """The milk, the sugar and its spoon leave the counter."""
     def snippet(story):
-        for i, (part, where) in enumerate((("item1", counter.milk), ("item2", counter.sugar), ("spoon", counter.spoon))):
+        leaving = (("item1", counter.milk), ("item2", counter.sugar), ("spoon", counter.spoon))
+        for i, (part, where) in enumerate(leaving):
             story.to(part, "pos", 4 * i, 40 + 4 * i, where[1], "sineIn")
         return 50
     return snippet

@@ -11,11 +11,11 @@ buttons; "deocButtonAni" pulses the buttons one after the other, from the first 
 the done button; "Removedecogrid" takes the buttons away and shows the finished cupcake off.
 The cupcake, its parts and the done button are shown and pictured by the level only."""
 import cupcake_art as art
-from kitchen_art import drawer
-from scenelib import Scene, instance, node, sprite
+from kitchen_art import drawer, room
+from scenelib import Scene, node, sprite
 from scenelib.story import tell
 
-GRID = (-95.83, 280.23)  # where the level keeps the drawer while it is closed
+GRID = (-95.83, 280.23)  # where the level keeps the drawer while it is closed, just off screen
 # The places the level gives the drawer's items, in its own space.
 GRID_PLACES = [(98.89, 428.96), (98.89, 354.29), (98.89, 279.62), (98.89, 204.96), (98.89, 130.29), (98.89, 55.62)]
 CUPCAKE = (540, 260)
@@ -34,16 +34,13 @@ def build():
         cupcake.add(sprite(f"Dressupitem{part}" if part != "front" else "front", shown, pos=place, z=z,
                            visible=part == "front"))
     root = node("cupcakeMaking",
-                instance("BackBg", "cupcakemakingBack.csb"),
-                instance("Girl1", "cupcakemakingGirl1.csb", pos=(190, 60)),
-                instance("Girl2", "cupcakemakingGirl2.csb", pos=(755, 60)),
-                sprite("counter", "pizza/counter.png", pos=(480, 95), z=2),
-                instance("juicerBg", "cupcakemakingjuicer.csb", z=3),
+                *room("juicerBg", "cupcakemakingBack.csb", "cupcakemakingGirl", "cupcakemakingjuicer.csb"),
                 sprite("stand", "cupcake/stand.png", pos=STAND, scale=0, z=4),
                 cupcake,
-                sprite("grid", drawer("cupcake/grid.png", (198, 485), GRID_PLACES, "pink", "pink_dark", "pink_light"),
+                sprite("grid", drawer("cupcake/grid.png", (190, 485), GRID_PLACES, "pink", "pink_dark", "pink_light"),
                        pos=GRID, z=6),
-                *[sprite(f"debtn{i}", f"cupcake/debtn{i}.png", pos=(BUTTON_AWAY, y), z=7) for i, y in enumerate(BUTTON_Y)],
+                *[sprite(f"debtn{i}", f"cupcake/debtn{i}.png", pos=(BUTTON_AWAY, y), z=7)
+                  for i, y in enumerate(BUTTON_Y)],
                 sprite("decodonebtn", "kitchen/done.png", pos=DONE, visible=False, z=7),
                 size=(960, 640))
     scene = Scene(root)

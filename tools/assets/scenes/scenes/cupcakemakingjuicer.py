@@ -7,7 +7,7 @@ The animations are one story in the order the level plays them (kitchen_art's co
 then the tin filled, chilled and brought back). "trayAni" and "TryaEmpty", which play while
 the child may drag the tin about, come last and touch only its scale, so they never move it:
 "trayAni" pulses it, "TryaEmpty" lifts it off its empty place."""
-from kitchen_art import Counter, counter_steps, heap
+from kitchen_art import Counter, counter_steps, counter_things, heap
 from scenelib import Scene, node, sprite
 from scenelib.story import back, tell
 
@@ -29,7 +29,8 @@ COUNTER = Counter(mouth=MOUTH, lid=("mixerHead", "rot", HEAD_UP, 0),
                   fruit=((255, 220), (-120, 220), (570, 370), -100),
                   milk=((705, 250), (1120, 250), (630, 360), -110),
                   sugar=((620, 205), (1120, 205), None, None),
-                  spoon=((640, 315), (1140, 315), (640, 330), 60))
+                  spoon=((640, 315), (1140, 315), (640, 330), 60),
+                  falls=((552, 320), (558, 334), (546, 272)))
 
 
 def picture(name):
@@ -50,14 +51,8 @@ def build():
     root = node("cupcakemakingjuicer",
                 sprite("item3", picture("mixer_body"), pos=MIXER, z=2).add(head),
                 bowl,
-                sprite("fruitFall", picture("fruit_fall"), pos=(552, 320), anchor=(0.5, 1), visible=False, z=2),
-                sprite("milkStream", "kitchen/milk_stream.png", pos=(558, 334), anchor=(0.5, 1), visible=False, z=2),
-                sprite("sugarGrains", "kitchen/sugar_grains.png", pos=(546, 272), anchor=(0.5, 1), visible=False, z=2),
+                *counter_things(COUNTER, picture("fruit_bowl"), picture("fruit_fall"), 2),
                 sprite("batterStream", picture("batter_stream"), pos=(654, 290), anchor=(0.5, 1), visible=False, z=9),
-                sprite("item0", picture("fruit_bowl"), pos=COUNTER.fruit[1], z=4),
-                sprite("item1", "kitchen/milk.png", pos=COUNTER.milk[1], z=4),
-                sprite("spoon", "kitchen/spoon_sugar.png", pos=COUNTER.spoon[1], anchor=(0.5, 1), z=4),
-                sprite("item2", "kitchen/sugar_bowl.png", pos=COUNTER.sugar[1], z=5),
                 sprite("fridge", picture("fridge"), pos=FRIDGE_AWAY, z=6),
                 node("dummytray", pos=(160, 240), size=(190, 120), anchor=(0.5, 0.5)),
                 tray,

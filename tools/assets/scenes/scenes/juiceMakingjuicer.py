@@ -8,7 +8,7 @@ The animations are one story in the order the level plays them: kitchen_art's co
 (the fruit, the milk and two spoons of sugar poured into the jug, whose lid lifts for each, and
 the blender run), then the glass brought in and the juice poured into it."""
 import juice_art as art
-from kitchen_art import Counter, counter_steps, heap
+from kitchen_art import Counter, counter_steps, counter_things, heap
 from scenelib import Scene, node, sprite
 from scenelib.story import back, tell
 
@@ -24,7 +24,8 @@ COUNTER = Counter(mouth=INSIDE, lid=("lid", "pos", (LID[0] + 70, LID[1] + 50), L
                   fruit=((300, 220), (-120, 220), (700, 500), 100),
                   milk=((580, 250), (1120, 250), (624, 478), 120),
                   sugar=((460, 205), (1120, 205), None, None),
-                  spoon=((480, 315), (1140, 315), (601, 499), -60))
+                  spoon=((480, 315), (1140, 315), (601, 499), -60),
+                  falls=((690, 430), (690, 440), (695, 440)))
 # The jug over the glass, tipped so that its lip pours into it.
 JUG_POURING = (131, 221)
 JUG_TILT = -70
@@ -49,19 +50,14 @@ def build():
         glass.add(target(category, place, z))
     root = node("juiceMakingjuicer",
                 sprite("item3", picture("blender"), pos=BLENDER, z=2).add(jug),
-                sprite("fruitFall", picture("fruit_fall"), pos=(690, 430), anchor=(0.5, 1), visible=False, z=1),
-                sprite("milkStream", "kitchen/milk_stream.png", pos=(690, 440), anchor=(0.5, 1), visible=False, z=1),
-                sprite("sugarGrains", "kitchen/sugar_grains.png", pos=(695, 440), anchor=(0.5, 1), visible=False, z=1),
+                *counter_things(COUNTER, picture("fruit_bowl"), picture("fruit_fall"), 1),
                 sprite("juiceStream", picture("juice_stream"), pos=(540, 375), anchor=(0.5, 1), visible=False, z=7),
-                sprite("item0", picture("fruit_bowl"), pos=COUNTER.fruit[1], z=4),
-                sprite("item1", "kitchen/milk.png", pos=COUNTER.milk[1], z=4),
-                sprite("spoon", "kitchen/spoon_sugar.png", pos=COUNTER.spoon[1], anchor=(0.5, 1), z=4),
-                sprite("item2", "kitchen/sugar_bowl.png", pos=COUNTER.sugar[1], z=5),
                 glass,
                 target(3, art.PLACES[3][0], 5),
                 size=(960, 640))
     scene = Scene(root)
-    tell(scene, counter_steps(COUNTER, "item3", "blade") + [("glassCome", glass_comes), ("juiceDropinGlass", pour_juice)])
+    tell(scene, counter_steps(COUNTER, "item3", "blade") +
+         [("glassCome", glass_comes), ("juiceDropinGlass", pour_juice)])
     return scene
 
 

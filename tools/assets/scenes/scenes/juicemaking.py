@@ -11,11 +11,11 @@ to "debtn3", off screen) and its done button ("decodonebtn", hidden until the le
 the done button, "glassseleGridRemove" takes them away; "decogridCome" moves the blender off and
 brings the category buttons, which "Removedecogrid" takes away again."""
 import juice_art as art
-from kitchen_art import drawer
+from kitchen_art import drawer, room
 from scenelib import Scene, instance, node, sprite
 from scenelib.story import tell
 
-GRID = (-95.83, 280.23)  # where the level keeps the drawer while it is closed
+GRID = (-95.83, 280.23)  # where the level keeps the drawer while it is closed, just off screen
 # The places the level gives the drawer's items, in its own space.
 GRID_PLACES = [(103.91, 426.89), (103.91, 353.69), (103.91, 280.5), (103.91, 207.31), (103.91, 134.11),
                (103.91, 60.92)]
@@ -36,18 +36,15 @@ def build():
     moving.add(sprite("juice", art.glass_layer(0, "juice"), pos=(90, 0), anchor=(0.5, 0), z=1),
                sprite("front", art.glass_layer(0, "front"), pos=(90, 130), z=3))
     root = node("juicemaking",
-                instance("BackBg", "juicemakingBack.csb"),
-                instance("Girl1", "juicemakingGirl1.csb", pos=(190, 60)),
-                instance("Girl2", "juicemakingGirl2.csb", pos=(755, 60)),
-                sprite("counter", "pizza/counter.png", pos=(480, 95), z=2),
-                instance("juicerBg", "juiceMakingjuicer.csb", z=3),
+                *room("juicerBg", "juicemakingBack.csb", "juicemakingGirl", "juiceMakingjuicer.csb"),
                 instance("cuttingBg", "juicemakingCuttingfruit.csb", z=4),
                 moving,
                 glasses,
                 sprite("donebtn", "kitchen/done.png", pos=DONE, visible=False, z=7),
-                sprite("grid", drawer("juice/grid.png", (208, 488), GRID_PLACES, "teal", "teal_dark", "sky_light"),
+                sprite("grid", drawer("juice/grid.png", (190, 488), GRID_PLACES, "teal", "teal_dark", "sky_light"),
                        pos=GRID, z=6),
-                *[sprite(f"debtn{i}", f"juice/debtn{i}.png", pos=(BUTTON_AWAY, y), z=7) for i, y in enumerate(BUTTON_Y)],
+                *[sprite(f"debtn{i}", f"juice/debtn{i}.png", pos=(BUTTON_AWAY, y), z=7)
+                  for i, y in enumerate(BUTTON_Y)],
                 sprite("decodonebtn", "kitchen/done.png", pos=DONE, visible=False, z=7),
                 pos=(480, 320), anchor=(0.5, 0.5), size=(960, 640))
     scene = Scene(root)
