@@ -40,11 +40,13 @@ TEST_P(LaunchTimeline, PolicyThenSplashThenTheMainMenuSixSecondsLater) {
     const std::string feed = "/orlaby_extra/universal/start_universal_landscape.txt";
     server.route(feed, loopback::answer(200, "1,2,5,1,com.a.b,http://x/a.png,http://x/b.png,1,1", GetParam().fault));
     const std::string host = server.url("").substr(7);  // without "http://"
-    launch(data, 6.6, GetParam().server ? host.substr(0, host.size() - 1) : std::string{});
+    launch(data, 6.6, GetParam().server ? host : std::string{});
     EXPECT_EQ(trace.framesOf({R"("ev":"scene","name":"Policy")"}), Frames{0});
     EXPECT_EQ(trace.framesOf({R"("ev":"scene","name":"Splash")"}), Frames{12});
     EXPECT_EQ(trace.framesOf({R"("text":"load next scene crash")"}), Frames{12 + 150});
     EXPECT_EQ(trace.framesOf({R"("ev":"scene","name":"MainMenu")"}), Frames{12 + 180});
+    const bool answered = GetParam().server && GetParam().fault == loopback::Fault::None;
+    EXPECT_EQ(trace.matching({R"("ev":"http")", R"("status":200)"}).empty(), !answered) << "the feed reached the server";
 }
 
 INSTANTIATE_TEST_SUITE_P(Networks, LaunchTimeline,
