@@ -1,16 +1,7 @@
 #include "core/GamePlayLevel.hpp"
 
-#include "core/PhotoFile.hpp"
 #include "core/Routes.hpp"
 #include "core/ScreenListeners.hpp"
-#include "engine/action/DelayTime.hpp"
-#include "engine/action/Ease.hpp"
-#include "engine/action/Easing.hpp"
-#include "engine/action/InstantActions.hpp"
-#include "engine/action/MoveActions.hpp"
-#include "engine/action/ScaleActions.hpp"
-#include "engine/action/Spawn.hpp"
-#include "engine/base/Random.hpp"
 #include "engine/editor/SceneReader.hpp"
 #include "engine/editor/Timeline.hpp"
 #include "engine/input/EventDispatcher.hpp"
@@ -22,47 +13,16 @@
 #include "engine/store/KeyValueStore.hpp"
 
 #include <algorithm>
-#include <initializer_list>
 
 using namespace eng;
 
 namespace {
 
 constexpr const char* kSelectionSound = "sounds/selection.mp3";
-constexpr const char* kCompletionSound = "sounds/completion.mp3";
 constexpr float kEdgeBorderWidth = 3.0f;
-constexpr float kSnapshotFadeSeconds = 0.8f;
 constexpr Vec2 kScreenMiddle{480, 320};
 
-void setNodesVisible(std::initializer_list<Node*> nodes, bool visible) {
-    for (Node* node : nodes)
-        if (node) node->setVisible(visible);
-}
-
 }  // namespace
-
-namespace nodes {
-
-void play(Timeline* timeline, const std::string& animation, bool loop) {
-    if (timeline) timeline->play(animation, loop);
-}
-void pauseAt(Timeline* timeline, int frame) {
-    if (timeline) timeline->gotoFrameAndPause(frame);
-}
-void restart(ParticleSystem* particles) {
-    if (particles) particles->resetSystem();
-}
-void stop(ParticleSystem* particles) {
-    if (particles) particles->stopSystem();
-}
-void show(Node* node, bool visible) {
-    if (node) node->setVisible(visible);
-}
-Sprite* spriteIn(Node* parent, const std::string& name) {
-    return parent ? dynamic_cast<Sprite*>(parent->getChildByName(name)) : nullptr;
-}
-
-}  // namespace nodes
 
 GamePlayLevel::GamePlayLevel(LevelPlan plan) : plan_(std::move(plan)) { setScreenName(plan_.screenName); }
 
@@ -248,100 +208,6 @@ void GamePlayLevel::onContactPostSolve(PhysicsContact&) {}
 
 void GamePlayLevel::onAcceleration(const Acceleration&) {}
 
-// --- step chains ------------------------------------------------------------------------------
-
-GamePlayLevel::Part GamePlayLevel::wait(float seconds) { return DelayTime::create(seconds); }
-
-GamePlayLevel::Part GamePlayLevel::call(std::function<void()> callback) {
-    return CallFunc::create(std::move(callback));
-}
-
-GamePlayLevel::Part GamePlayLevel::sound(const char* path, bool loop) {
-    return call([this, path, loop] { playEffect(path, loop); });
-}
-
-GamePlayLevel::Part GamePlayLevel::stopSounds() {
-    return call([this] { stopAllEffect(); });
-}
-
-GamePlayLevel::Part GamePlayLevel::play(Timeline* timeline, std::string animation, bool loop) {
-    return call([timeline, animation = std::move(animation), loop] { nodes::play(timeline, animation, loop); });
-}
-
-GamePlayLevel::Part GamePlayLevel::pauseAt(Timeline* timeline, int frame) {
-    return call([timeline, frame] { nodes::pauseAt(timeline, frame); });
-}
-
-GamePlayLevel::Part GamePlayLevel::burst(ParticleSystem* particles) {
-    return call([particles] { nodes::restart(particles); });
-}
-
-GamePlayLevel::Part GamePlayLevel::reward() {
-    return call([this] {
-        nodes::restart(explosion);
-        playEffect(kCompletionSound, false);
-    });
-}
-
-GamePlayLevel::Part GamePlayLevel::randomSound(const char* folder, int count) {
-    return call([this, folder, count] {
-        playEffect(std::string(folder) + std::to_string(random48() % count) + ".mp3", false);
-    });
-}
-
-namespace {
-
-// The pulse first, so the step is armed only once it shows.
-template <class Armed>
-std::unique_ptr<FiniteTimeAction> armWith(Armed arm, Timeline* pulseTimeline, std::string pulse) {
-    return CallFunc::create([arm, pulseTimeline, pulse = std::move(pulse)] {
-        if (!pulse.empty()) nodes::play(pulseTimeline, pulse, true);
-        arm();
-    });
-}
-
-}  // namespace
-
-GamePlayLevel::Part GamePlayLevel::arm(bool& ready, Timeline* pulseTimeline, std::string pulse) {
-    return armWith([&ready] { ready = true; }, pulseTimeline, std::move(pulse));
-}
-
-GamePlayLevel::Part GamePlayLevel::arm(DragToTarget& drag, Timeline* pulseTimeline, std::string pulse) {
-    return armWith([&drag] { drag.arm(); }, pulseTimeline, std::move(pulse));
-}
-
-GamePlayLevel::Part GamePlayLevel::arm(RubToClean& rub, Timeline* pulseTimeline, std::string pulse) {
-    return armWith([&rub] { rub.arm(); }, pulseTimeline, std::move(pulse));
-}
-
-GamePlayLevel::Part GamePlayLevel::arm(DecorationGrid& grid, Timeline* pulseTimeline, std::string pulse) {
-    return armWith([&grid] { grid.arm(); }, pulseTimeline, std::move(pulse));
-}
-
-GamePlayLevel::Part GamePlayLevel::showHand(Vec2 position) {
-    return call([this, position] { pointHandAt(position); });
-}
-
-GamePlayLevel::Part GamePlayLevel::showHand(const Node* spot) {
-    return call([this, spot] {
-        if (spot) pointHandAt(spot->getPosition());
-    });
-}
-
-GamePlayLevel::Part GamePlayLevel::hideHand() {
-    return call([this] { hideHandNow(); });
-}
-
-void GamePlayLevel::pointHandAt(Vec2 position) {
-    if (!handPointer) return;
-    handPointer->setPosition(position);
-    handPointer->setVisible(true);
-}
-
-GamePlayLevel::Part GamePlayLevel::complete() {
-    return call([this] { levelComplete(plan_.levelNumber); });
-}
-
 // --- leaving ----------------------------------------------------------------------------------
 
 void GamePlayLevel::goHome(int handPointerPosition) {
@@ -395,64 +261,4 @@ void GamePlayLevel::levelComplete(int levelNumber) {
     if (nextButton) nextButton->setScale(0.0f);
     hideSoundBtn();
     routes::openLevelComplete(*this, levelNumber);
-}
-
-// --- photo ------------------------------------------------------------------------------------
-
-void GamePlayLevel::capturePhoto() {
-    if (cameraButton) cameraButton->stopAllActions();
-    setNodesVisible({nextButton, homeButton, cameraButton}, false);
-    hideSoundBtn();
-    setNodesVisible({touchSparkle}, false);
-    setNodesVisible({photoFrame}, true);
-    setScaleY(1.0f);
-    if (cameraButton) cameraButton->setScale(1.0f);
-    playEffect("sounds/camera.mp3", false);
-    requestPhoto();
-}
-
-void GamePlayLevel::requestPhoto() {
-    // The level may be gone by the time the picture is written.
-    const NodeHandle self(this);
-    Engine::current()->captureScreen(
-        [this, self](bool succeeded, const std::string& path) {
-            if (self) onScreenShot(succeeded, path);
-        },
-        kGalleryImageName);
-}
-
-void GamePlayLevel::onScreenShot(bool succeeded, const std::string& path) {
-    enableSceneTouch();
-    if (cameraButton) cameraButton->stopAllActions();
-    setSceneScale(this);
-    if (!succeeded) return;
-    setNodesVisible({cameraButton}, true);
-    showSoundBtn();
-    setNodesVisible({nextButton, homeButton, touchSparkle}, true);
-    setNodesVisible({photoFrame}, false);
-    showPhotoPreview(path);
-}
-
-void GamePlayLevel::showPhotoPreview(const std::string& path) {
-    auto picture = Sprite::create(path);
-    const Size pictureSize = picture->getContentSize();
-    if (pictureSize.width <= 0.0f || pictureSize.height <= 0.0f) return;
-    picture->setPosition(kScreenMiddle);
-    picture->setScreenName("photoPreview");
-    Sprite* preview = add(std::move(picture), 5);
-    const Size window = Director::current()->getWinSize();
-    preview->setScale(window.width / pictureSize.width * 0.5f, window.height / pictureSize.height * 0.5f);
-    // Screen pixels per design point: the preview ends at the same size on every screen.
-    const View* view = Director::current()->getOpenGLView();
-    const float pixelsPerPoint = view ? view->scaleY() : 1.0f;
-    preview->runAction(sequence(
-        DelayTime::create(1.0f),
-        spawn(Ease::create(MoveTo::create(0.5f, {480.0f, -130.0f}), easing::cubicIn),
-              ScaleTo::create(1.0f, 0.15f / pixelsPerPoint)),
-        DelayTime::create(0.2f), CallFunc::create([preview] { preview->setLocalZOrder(0); })));
-}
-
-void GamePlayLevel::openSnapshot() {
-    if (cameraButton) setNodesVisible({cameraButton, cameraButton->getParent()}, false);
-    Director::current()->replaceSceneWithFade(routes::snapshot(), kSnapshotFadeSeconds);
 }
