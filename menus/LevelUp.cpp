@@ -71,6 +71,8 @@ void LevelUp::lookUpNodes() {
     nextButton = popupRoot->getChildByName("next_btn");
     replayButton = popupRoot->getChildByName("replay");
     captureButton = popupRoot->getChildByName("capture");
+    // Nothing answers the popup's camera: a button that does nothing would only puzzle the child.
+    if (captureButton) captureButton->setVisible(false);
     if (Node* popup = popupRoot->getChildByName("popup"))
         rewardText = dynamic_cast<Sprite*>(popup->getChildByName("Text"));
     heartBurst1 = stoppedBurst(popupRoot, "heart0");

@@ -90,6 +90,14 @@ TEST_F(LevelUpPopup, SetUpPutsTheStoppedPopupAboveTheLevel) {
     EXPECT_EQ(popup->hostLayer, level);
 }
 
+TEST_F(LevelUpPopup, TheCameraThatNothingAnswersNeverShows) {
+    open(5);
+    test.frames(60);
+    ASSERT_NE(popup->captureButton, nullptr);
+    EXPECT_FALSE(popup->captureButton->isVisible());
+    EXPECT_TRUE(popup->homeButton->isVisible());
+}
+
 TEST_F(LevelUpPopup, NamesItselfInTheTraceOnceWhenItComesUp) {
     open(4);
     test.frames(60);

@@ -40,12 +40,14 @@ def fade(name, spread=0.0, alpha=1.0):
 ALL_AROUND = {"angle": 90.0, "angleVariance": 180.0}
 
 RECIPES = {
-    # Music notes drifting up from the sound button while the music plays.
+    # Music notes drifting up from the sound button while the music plays. They are born on a
+    # ring round the button's upper side and float outwards, so the speaker stays readable.
     "tinySound": {
-        "emitterMode": "gravity", "maxParticles": 14, "emissionRate": 4.0, "duration": -1.0,
-        "life": 2.0, "lifeVariance": 0.5, "angle": 90.0, "angleVariance": 30.0,
-        "speed": 40.0, "speedVariance": 10.0, "positionVarianceX": 12.0, "positionVarianceY": 6.0,
-        "startSize": 30.0, "startSizeVariance": 6.0, "endSize": 22.0,
+        "emitterMode": "radius", "maxParticles": 14, "emissionRate": 4.0, "duration": -1.0,
+        "life": 2.0, "lifeVariance": 0.5, "angle": 80.0, "angleVariance": 30.0,
+        "startRadius": 46.0, "startRadiusVariance": 4.0, "endRadius": 84.0, "endRadiusVariance": 8.0,
+        "rotatePerSecond": -6.0, "rotatePerSecondVariance": 4.0,
+        "startSize": 24.0, "startSizeVariance": 4.0, "endSize": 18.0,
         **fade("purple", spread=0.2),
         "startSpin": -15.0, "startSpinVariance": 15.0, "endSpin": 15.0, "endSpinVariance": 15.0,
         "texture": "particles/note.png", "blendAdditive": False, "positionType": "relative",

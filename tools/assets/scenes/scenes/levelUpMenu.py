@@ -12,6 +12,8 @@ BOARD_IN = (480, 340)
 BOARD_ABOVE = (480, 1040)
 BUTTONS = (("home", "home.png", (340, 150)), ("replay", "replay.png", (480, 150)),
            ("next_btn", "next.png", (620, 150)), ("capture", "camera.png", (745, 450)))
+# The button pictures are drawn for the screens' rows; the popup shows them larger.
+BUTTON_SCALE = 1.3
 SHADE = 140
 SMOOTH = "sineInOut"
 
@@ -66,7 +68,7 @@ def reward(clip):
     grow(clip, "Text", [(36, 0, "backOut"), (50, 1)])
     for i, (name, _, _) in enumerate(BUTTONS):
         at = 50 + 6 * i
-        grow(clip, name, [(at, 0, "backOut"), (at + 12, 1)])
+        grow(clip, name, [(at, 0, "backOut"), (at + 12, BUTTON_SCALE)])
     return 80
 
 

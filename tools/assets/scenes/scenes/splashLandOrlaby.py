@@ -34,6 +34,7 @@ def build():
                                   for i, (pos, scale, tint) in enumerate(BUBBLES, 1)]),
                 sprite("glow", ART + "glow.png", pos=(480, 330), scale=4.6),
                 sprite("mascotShadow", ART + "shadow.png", pos=(FEET[0], FEET[1] + 2)),
+                # Drawn over the podium's confetti, which bursts up behind Orli rather than across her face.
                 node("mascot",
                      sprite("mascotSprout", ART + "mascot_sprout.png", anchor=(0.5, 0.04), pos=(0, 148), z=-1),
                      sprite("mascotBody", ART + "mascot_body.png", anchor=(0.5, 0.01)),
@@ -41,7 +42,7 @@ def build():
                      sprite("mascotArmLeft", ART + "mascot_arm.png", anchor=(0.82, 0.5), pos=(-72, 62), rot=-20),
                      sprite("mascotArmRight", ART + "mascot_arm.png", anchor=(0.82, 0.5), pos=(72, 62), rot=20,
                             scale=(-1, 1)),
-                     pos=FEET),
+                     pos=FEET, gz=1),
                 node("wordmark", *letters, pos=(480, 196)),
                 node("twinkles", *[sprite(f"star{i}", ART + "star.png", pos=pos, scale=scale)
                                    for i, (pos, scale) in enumerate(STARS, 1)]),
