@@ -83,7 +83,6 @@ protected:
         const std::int64_t entered = game.entryFrame();
         if (level == 1) {
             markSinceEntry("07-loading", 1.0f);
-            markSinceEntry("08-interstitial", 3.5f);
         }
         const playthroughs::Playthrough play = playthroughs::playthroughOf(level);
         if (play && level != 5) {
@@ -130,7 +129,7 @@ protected:
         game.tap("levelUpMenu/capture");
         ASSERT_NO_FATAL_FAILURE(comeUp("GamePlaySceneSnapShot"));
         game.seconds(1.0f);
-        game.mark("99-snapshot");
+        game.mark("snapshot");
         auto* snapshot = game.level<GamePlaySceneSnapShot>();
         ASSERT_NE(snapshot, nullptr);
         game.tap(menus_test::MenuEngine::centreOf(*snapshot->homeItem));

@@ -61,10 +61,10 @@ public:
         engine_.queueBackKey();
         frame();
     }
-    // A picture of the screen at the end of that frame (by default the next) when the script is
-    // played again, named for the gallery.
+    // A picture of the screen as that frame (by default the last one run) left it, when the
+    // script is played again, named for the gallery.
     void mark(const std::string& name, std::int64_t frame = -1) {
-        keep(frame < 0 ? frameNumber_ : frame, "shot gallery/" + name + ".png");
+        keep(frame < 0 ? frameNumber_ - 1 : frame, "shot gallery/" + name + ".png");
     }
     // The runner script of everything so far, ending with a quit after the last frame run.
     std::vector<std::string> script() const {
