@@ -26,7 +26,7 @@ const char* const kLevelScreens[] = {"GamePlayScene1",           "GamePlaySceneS
                                      "GamePlaySceneDishWashing", "GamePlaySceneEating"};
 const std::string kPositionWrite = R"("ev":"store","key":"HandPointerPosition")";
 const std::string kButtonsActive = R"("name":"TextAni","loop":true)";
-// The interstitial's loading overlay has gone by then.
+// The interstitial's loading overlay has gone by then, and the exit dialog's lock long before.
 constexpr float kLevelUncovered = 6.5f;
 
 std::string screen(const std::string& name) { return R"("ev":"screen","name":")" + name + '"'; }
@@ -95,7 +95,7 @@ protected:
         }
         if (level == 10) return markSteps(level, started);
         if (level == 3 || level == 5 || !play) {
-            game.waitSinceEntry(std::max(kLevelUncovered, playthroughs::kPastTheExitDialogsLock));
+            game.waitSinceEntry(kLevelUncovered + 0.5f);
             game.tap("next.png");
             return;
         }
