@@ -8,6 +8,10 @@
 #include "engine/scene/Scene.hpp"
 #include "engine/store/KeyValueStore.hpp"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace eng {
 namespace {
 
@@ -33,6 +37,12 @@ Engine::Engine(const EngineOptions& options)
       audio_(options.headless ? AudioEngine::Mode::Headless : AudioEngine::Mode::Device,
              [this](const std::string& name) { return files_.fullPathFor(name); }) {
     currentEngine = this;
+#if defined(__GLIBC__)
+    // Pictures are decoded on worker threads into buffers that live only until their upload. With
+    // the allocator's threshold fixed, each such buffer is mapped on its own and goes back to the
+    // system when freed, instead of staying in the heaps of the threads that decoded it.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     if (!options.resourceRoot.empty()) files_.setResourceRoot(options.resourceRoot);
     if (!options.writablePath.empty()) files_.setWritablePath(options.writablePath);
     director_.setSceneObserver([](Scene& scene) { Trace::emit("scene", {{"name", scene.traceName()}}); });
