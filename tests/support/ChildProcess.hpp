@@ -49,6 +49,7 @@ public:
     ChildProcess& operator=(const ChildProcess&) = delete;
 
     bool started() const { return pid_ > 0; }
+    pid_t pid() const { return pid_; }
 
     // The next line of its output without the line break; nothing at its end.
     std::optional<std::string> readLine() {

@@ -1,0 +1,65 @@
+// SIGTERM and SIGINT end a headless run like a closed window: the run ends by itself at once,
+// with status 0 and the trace's exit line, whether it draws or not (a tester's timeout, Ctrl+C).
+// The run keeps to wall time so its trace arrives line by line; its own end, a minute later, is
+// only a safety net.
+#include "support/ChildProcess.hpp"
+#include "support/TempFolder.hpp"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing_support::ChildProcess;
+
+struct QuitCase {
+    const char* name;
+    int signal;
+    bool draw;
+};
+
+constexpr std::int64_t kSplashFrame = 12;
+constexpr std::int64_t kOneSecond = 30;
+
+std::int64_t frameOf(const std::string& traceLine) {
+    const auto at = traceLine.find(R"("f":)");
+    return at == std::string::npos ? -1 : std::stoll(traceLine.substr(at + 4));
+}
+
+class QuitSignal : public ::testing::TestWithParam<QuitCase> {};
+
+TEST_P(QuitSignal, EndsTheHeadlessRunWithItsExitLine) {
+    testing_support::TempFolder data;
+    std::vector<std::string> arguments = {PANTRY_EXECUTABLE, "--headless", "--realtime", "--seconds", "60",
+                                          "--trace",         "-",          "--data",     data.str()};
+    if (!GetParam().draw) arguments.push_back("--no-render");
+    ChildProcess::Options options;
+    options.readOutput = true;
+    ChildProcess game(arguments, options);
+    ASSERT_TRUE(game.started());
+
+    bool splashShown = false;
+    std::string last;
+    while (const auto line = game.readLine()) {
+        if (!splashShown && line->find(R"("ev":"scene","name":"Splash")") != std::string::npos) {
+            splashShown = true;
+            kill(game.pid(), GetParam().signal);
+        }
+        last = *line;
+    }
+    EXPECT_TRUE(splashShown);
+    EXPECT_EQ(game.wait(), 0);
+    EXPECT_NE(last.find(R"("ev":"exit","code":0)"), std::string::npos) << last;
+    EXPECT_LE(frameOf(last), kSplashFrame + kOneSecond) << last;
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, QuitSignal,
+                         ::testing::Values(QuitCase{"TermDrawn", SIGTERM, true}, QuitCase{"IntDrawn", SIGINT, true},
+                                           QuitCase{"TermNotDrawn", SIGTERM, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
