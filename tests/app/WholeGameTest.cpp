@@ -77,24 +77,25 @@ protected:
         game.tap("btns/1");
     }
 
-    // Levels 3 and 5 are left through their own next button, the others through the popup's.
+    // Levels 3 and 5 are left through their own next button, level 5 after its first steps; the
+    // others through the popup's.
     void playLevel(int level) {
         ASSERT_NO_FATAL_FAILURE(comeUp(kLevelScreens[level - 1]));
         const std::int64_t entered = game.entryFrame();
         if (level == 1) {
             markSinceEntry("07-loading", 1.0f);
         }
-        const playthroughs::Playthrough play = playthroughs::playthroughOf(level);
-        if (play && level != 5) {
-            ASSERT_NO_FATAL_FAILURE(play(game)) << "level " << level;
-        }
+        const playthroughs::Playthrough play =
+            level == 5 ? &playthroughs::playLevel5Opening : playthroughs::playthroughOf(level);
+        ASSERT_NO_FATAL_FAILURE(play(game)) << "level " << level;
         const std::int64_t started = entered + frames(kLevelUncovered);
         game.mark(levelName(level, "1-start"), started);
+        markSteps(level, started);
         if (level == 3) {
             ASSERT_NO_FATAL_FAILURE(photoPreview());
         }
-        if (level == 10) return markSteps(level, started);
-        if (level == 3 || level == 5 || !play) {
+        if (level == 10) return markEnd(level);
+        if (level == 3 || level == 5) {
             game.waitSinceEntry(kLevelUncovered + 0.5f);
             game.tap("next.png");
             return;
@@ -103,14 +104,16 @@ protected:
         EXPECT_EQ(game.popup()->levelNumber, level);
         popups.push_back(level);
         ASSERT_TRUE(game.waitFor({kButtonsActive}));
-        markSteps(level, started);
+        markEnd(level);
         game.tap("levelUpMenu/next_btn");
     }
-    // Two moments of the level's play between its start and its end, and its end.
+    // Two moments of the level's play between its start and now.
     void markSteps(int level, std::int64_t started) {
-        const std::int64_t ended = game.frameNumber();
-        game.mark(levelName(level, "2-step"), started + (ended - started) / 3);
-        game.mark(levelName(level, "3-step"), started + (ended - started) * 2 / 3);
+        const std::int64_t now = game.frameNumber();
+        game.mark(levelName(level, "2-step"), started + (now - started) / 3);
+        game.mark(levelName(level, "3-step"), started + (now - started) * 2 / 3);
+    }
+    void markEnd(int level) {
         game.seconds(0.5f);
         game.mark(levelName(level, "4-end"));
     }

@@ -112,34 +112,40 @@ inline void playLevel4(Player& play) {
     ASSERT_TRUE(play.waitFor({once("ToyRewardGiven")}));
 }
 
-// Level 5, the nuggets: the fourteen taps, some at a pulse and some where the hand points, to
-// the popup's arrival.
+// Level 5's taps: at the item's pulse, or where the hand points, a moment after what comes
+// just before the hand.
+inline void tapAtPulse(Player& play, const char* pulse, const char* item) {
+    ASSERT_TRUE(play.waitFor({looped(pulse)})) << pulse;
+    play.seconds(0.2f);
+    play.tap(item);
+}
+inline void tapWherePointed(Player& play, const std::string& before, float seconds, const char* item) {
+    ASSERT_TRUE(play.waitFor({before})) << before;
+    play.seconds(seconds);
+    play.tap(item);
+}
+
+// Level 5's first five taps: the chicken washed, cut and floured.
+inline void playLevel5Opening(Player& play) {
+    tapAtPulse(play, "indication10", "chicken");
+    tapWherePointed(play, R"("path":"sounds/nuggets/speaking/wash-meat.mp3")", 0.2f, "tabDummy");
+    tapWherePointed(play, R"("path":"sounds/completion.mp3")", 1.2f, "chicken");
+    tapAtPulse(play, "knifeAni", "knife");
+    tapAtPulse(play, "flourAni", "flour");
+}
+
+// Level 5, the nuggets: the fourteen taps, to the popup's arrival.
 inline void playLevel5(Player& play) {
-    const auto step = [&](const char* pointer, const char* item) {
-        ASSERT_TRUE(play.waitFor({looped(pointer)})) << pointer;
-        play.seconds(0.2f);
-        play.tap(item);
-    };
-    // Steps the hand points at: tapped a moment after what comes just before the hand.
-    const auto handStep = [&](const std::string& before, float seconds, const char* item) {
-        ASSERT_TRUE(play.waitFor({before})) << before;
-        play.seconds(seconds);
-        play.tap(item);
-    };
-    step("indication10", "chicken");
-    handStep(R"("path":"sounds/nuggets/speaking/wash-meat.mp3")", 0.2f, "tabDummy");
-    handStep(R"("path":"sounds/completion.mp3")", 1.2f, "chicken");
-    step("knifeAni", "knife");
-    step("flourAni", "flour");
-    step("saltAni1", "salt1");
-    step("saltAni2", "salt2");
-    step("inegarAni", "vinegar");
-    step("sauceAni", "sauce");
-    handStep(once("fridgeCome"), 1.7f, "fridgeDummy");
-    step("indication11", "bowl");
-    handStep(R"("path":"sounds/nuggets/speaking/fry-it.mp3")", 0.2f, "ovenBtn");
-    handStep(R"("path":"sounds/nuggets/fry-sound.mp3")", 0.2f, "chimta");
-    handStep(R"("path":"sounds/expressions/)", 0.7f, "ovenBtn");
+    ASSERT_NO_FATAL_FAILURE(playLevel5Opening(play));
+    tapAtPulse(play, "saltAni1", "salt1");
+    tapAtPulse(play, "saltAni2", "salt2");
+    tapAtPulse(play, "inegarAni", "vinegar");
+    tapAtPulse(play, "sauceAni", "sauce");
+    tapWherePointed(play, once("fridgeCome"), 1.7f, "fridgeDummy");
+    tapAtPulse(play, "indication11", "bowl");
+    tapWherePointed(play, R"("path":"sounds/nuggets/speaking/fry-it.mp3")", 0.2f, "ovenBtn");
+    tapWherePointed(play, R"("path":"sounds/nuggets/fry-sound.mp3")", 0.2f, "chimta");
+    tapWherePointed(play, R"("path":"sounds/expressions/)", 0.7f, "ovenBtn");
     ASSERT_TRUE(play.waitFor({once("ToyRewardGiven")}));
 }
 
