@@ -77,7 +77,7 @@ std::int64_t GameHost::lastFrame() const {
 int GameHost::run() {
     // The launch belongs to frame 0.
     eng::Trace::setFrame(0);
-    catchQuitSignals();
+    const QuitSignals quitSignals;
     app_ = makeApplication_();
     if (!app_ || !app_->applicationDidFinishLaunching()) {
         std::fprintf(stderr, "pantry-parade: the game did not start\n");
@@ -88,7 +88,7 @@ int GameHost::run() {
         if (frame_ > 0) clock.waitForNextFrame();
         eng::Trace::setFrame(frame_);
         if (!options_.headless) pumpWindowEvents();
-        if (quitSignalled()) quitRequested_ = true;
+        if (quitSignals.arrived()) quitRequested_ = true;
         if (script_ && !script_->runFrame(frame_, *this)) return exitCode_ = kScriptFailed;
         if (!inBackground_ && engine_.director().isAnimating()) runOneFrame();
         if (quitRequested_ || engine_.director().hasEnded()) break;

@@ -3,7 +3,6 @@
 #include <SDL2/SDL.h>
 
 #include <atomic>
-#include <csignal>
 
 namespace host {
 namespace {
@@ -14,16 +13,21 @@ extern "C" void noteQuitSignal(int) { signalled.store(true); }
 
 }  // namespace
 
-void catchQuitSignals() {
+QuitSignals::QuitSignals() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     signalled.store(false);
     struct sigaction action {};
     action.sa_handler = noteQuitSignal;
     sigemptyset(&action.sa_mask);
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, &previousTerm_);
+    sigaction(SIGINT, &action, &previousInt_);
 }
 
-bool quitSignalled() { return signalled.load(); }
+QuitSignals::~QuitSignals() {
+    sigaction(SIGTERM, &previousTerm_, nullptr);
+    sigaction(SIGINT, &previousInt_, nullptr);
+}
+
+bool QuitSignals::arrived() const { return signalled.load(); }
 
 }  // namespace host

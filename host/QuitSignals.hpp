@@ -3,12 +3,26 @@
 // mode, so a headless run without a window (where nothing reads SDL's events) stops as well.
 #pragma once
 
+#include <csignal>
+
 namespace host {
 
-// Installs the handlers and keeps SDL from replacing them; call before SDL starts.
-void catchQuitSignals();
+// Catches the two signals for its lifetime (a run) and keeps SDL from replacing the handlers;
+// made before SDL starts. The handlers the process had come back with its end, so a program
+// that hosts a run (a test, a benchmark) can still be stopped once the run is over.
+class QuitSignals {
+public:
+    QuitSignals();
+    ~QuitSignals();
+    QuitSignals(const QuitSignals&) = delete;
+    QuitSignals& operator=(const QuitSignals&) = delete;
 
-// Whether one of them has arrived since the handlers were installed.
-bool quitSignalled();
+    // Whether one of them has arrived since.
+    bool arrived() const;
+
+private:
+    struct sigaction previousTerm_ {};
+    struct sigaction previousInt_ {};
+};
 
 }  // namespace host

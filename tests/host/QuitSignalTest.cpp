@@ -2,7 +2,9 @@
 // with status 0 and the trace's exit line, whether it draws or not (a tester's timeout, Ctrl+C).
 // The run keeps to wall time so its trace arrives line by line; its own end, a minute later, is
 // only a safety net.
+#include "host/GameHost.hpp"
 #include "support/ChildProcess.hpp"
+#include "support/HeadlessRun.hpp"
 #include "support/TempFolder.hpp"
 
 #include <gtest/gtest.h>
@@ -61,5 +63,22 @@ INSTANTIATE_TEST_SUITE_P(Runs, QuitSignal,
                          ::testing::Values(QuitCase{"TermDrawn", SIGTERM, true}, QuitCase{"IntDrawn", SIGINT, true},
                                            QuitCase{"TermNotDrawn", SIGTERM, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+extern "C" void ignoreSignal(int) {}
+
+// A program that hosts a run (a test, a benchmark) can be stopped again once the run is over.
+TEST(QuitSignals, TheProcessGetsItsOwnHandlersBackAfterARun) {
+    struct sigaction own {}, before {}, after {};
+    own.sa_handler = ignoreSignal;
+    sigemptyset(&own.sa_mask);
+    sigaction(SIGTERM, &own, &before);
+    {
+        testing_support::TempFolder data;
+        host::GameHost game(testing_support::headlessOptions(1.0, data), std::nullopt);
+        EXPECT_EQ(game.run(), 0);
+    }
+    sigaction(SIGTERM, &before, &after);
+    EXPECT_EQ(after.sa_handler, &ignoreSignal);
+}
 
 }  // namespace
