@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -84,20 +85,21 @@ void fromOutside(benchmark::State& state, bool draw) {
 // Times every frame from the start of one to the start of the next: a closure posted to the
 // main thread runs first in each frame and posts itself for the next. The frames of a screen
 // change (the new screen set up, then drawn for the first time in the middle of the fade, its
-// pictures decoded and uploaded) and frames that wrote a picture (the two photos, their PNG
-// encoded on the game's thread) are told apart from the frames of play.
+// pictures decoded and uploaded) and of a photo (its PNG encoded on the game's thread, then the
+// picture read back where the screen shows it) are told apart from the frames of play.
 class FrameTimer {
 public:
     void start(eng::MainThreadQueue& queue) {
         queue_ = &queue;
         queue_->post([this] { tick(); });
     }
-    void captureWritten() { special_ = true; }
-    void screenChanges() { changingFrames_ = kFadeFrames + 1; }
+    void captureWritten() { label("a photo", 1); }
+    void screenChanges(const std::string& name) { label("the screen change to " + name, kFadeFrames); }
 
     struct Figures {
         double worstMs = 0, worstInPlayMs = 0, p99Ms = 0, worstProcessMs = 0, worstWallMs = 0;
         long worstFrame = 0, framesOver16Ms = 0, framesInPlayOver16Ms = 0, frames = 0;
+        std::vector<std::string> over16Ms;  // "frame N: T ms (what it did)"
     };
     Figures figures() const {
         Figures f;
@@ -111,8 +113,14 @@ public:
                 f.worstMs = frame.threadMs;
                 f.worstFrame = static_cast<long>(i);
             }
-            if (!frame.special) f.worstInPlayMs = std::max(f.worstInPlayMs, frame.threadMs);
-            if (frame.threadMs > 16.0) ++(frame.special ? f.framesOver16Ms : f.framesInPlayOver16Ms);
+            if (frame.label.empty()) f.worstInPlayMs = std::max(f.worstInPlayMs, frame.threadMs);
+            if (frame.threadMs > 16.0) {
+                ++(frame.label.empty() ? f.framesInPlayOver16Ms : f.framesOver16Ms);
+                char line[160];
+                std::snprintf(line, sizeof line, "frame %zu: %.1f ms (%s)", i, frame.threadMs,
+                              frame.label.empty() ? "play" : frame.label.c_str());
+                f.over16Ms.push_back(line);
+            }
             f.worstProcessMs = std::max(f.worstProcessMs, frame.processMs);
             f.worstWallMs = std::max(f.worstWallMs, frame.wallMs);
         }
@@ -125,8 +133,13 @@ private:
 
     struct Frame {
         double threadMs, processMs, wallMs;
-        bool special;  // a screen change or a picture written
+        std::string label;  // a screen change or a photo; empty in play
     };
+    // The frame in progress and that many after it; the latest label wins.
+    void label(std::string what, int frames) {
+        label_ = std::move(what);
+        labelledFrames_ = frames + 1;
+    }
     static double cpuMs(clockid_t clock) {
         timespec t{};
         clock_gettime(clock, &t);
@@ -138,10 +151,9 @@ private:
         if (started_)
             frames_.push_back({thread - lastThread_, process - lastProcess_,
                                std::chrono::duration<double, std::milli>(wall - lastWall_).count(),
-                               special_ || changingFrames_ > 0});
+                               labelledFrames_ > 0 ? label_ : ""});
         started_ = true;
-        special_ = false;
-        if (changingFrames_ > 0) --changingFrames_;
+        if (labelledFrames_ > 0) --labelledFrames_;
         lastThread_ = thread;
         lastProcess_ = process;
         lastWall_ = wall;
@@ -150,8 +162,8 @@ private:
 
     eng::MainThreadQueue* queue_ = nullptr;
     bool started_ = false;
-    bool special_ = false;
-    int changingFrames_ = 0;
+    std::string label_;      // what the frames from now on do, while labelledFrames_ lasts
+    int labelledFrames_ = 0;
     double lastThread_ = 0, lastProcess_ = 0;
     std::chrono::steady_clock::time_point lastWall_;
     std::vector<Frame> frames_;
@@ -185,7 +197,8 @@ void BM_WholeGameFramesDrawn(benchmark::State& state) {
         eng::setLogEcho(false);
         eng::Trace::setSink([&timer](const std::string& line) {
             if (line.find(R"("ev":"capture")") != std::string::npos) timer.captureWritten();
-            if (line.find(R"("ev":"scene")") != std::string::npos) timer.screenChanges();
+            if (const auto at = line.find(R"("ev":"scene","name":")"); at != std::string::npos)
+                timer.screenChanges(line.substr(at + 21, line.find('"', at + 21) - at - 21));
         });
         int status = 0;
         {
@@ -212,6 +225,7 @@ void BM_WholeGameFramesDrawn(benchmark::State& state) {
     state.counters["p99_cpu_ms"] = figures.p99Ms;
     state.counters["worst_process_cpu_ms"] = figures.worstProcessMs;
     state.counters["worst_wall_ms"] = figures.worstWallMs;
+    for (const std::string& line : figures.over16Ms) std::fprintf(stderr, "over 16 ms: %s\n", line.c_str());
     fs::remove_all(game.folder);
 }
 
