@@ -40,8 +40,10 @@ Engine::Engine(const EngineOptions& options)
 #if defined(__GLIBC__)
     // Pictures are decoded on worker threads into buffers that live only until their upload. With
     // the allocator's threshold fixed, each such buffer is mapped on its own and goes back to the
-    // system when freed, instead of staying in the heaps of the threads that decoded it.
+    // system when freed, instead of staying in the heaps of the threads that decoded it; and the
+    // workers share two heaps rather than keeping one each for their small allocations.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_ARENA_MAX, 2);
 #endif
     if (!options.resourceRoot.empty()) files_.setResourceRoot(options.resourceRoot);
     if (!options.writablePath.empty()) files_.setWritablePath(options.writablePath);
