@@ -89,7 +89,7 @@ struct Renderer::GlState {
 
 Renderer::Renderer() : gl_(std::make_unique<GlState>()) {}
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() { Texture::finishDecodingAhead(); }
 
 bool Renderer::init() {
     gl_->standard = ShaderProgram::create(ShaderProgram::kPositionTextureColorVertex,
@@ -130,6 +130,16 @@ void Renderer::submit(float globalZ, Texture* texture, BlendMode blend, ShaderPr
     commands_.push_back({globalZ, static_cast<std::uint32_t>(quads_.size()), texture, program, blend});
     quads_.push_back(quad);
     batched_ = false;
+}
+
+void Renderer::lookAhead(const std::function<void()>& visit) {
+    const std::size_t commands = commands_.size(), quads = quads_.size();
+    visit();
+    std::vector<Texture*> coming;
+    for (std::size_t i = commands; i < commands_.size(); ++i) coming.push_back(commands_[i].texture);
+    commands_.erase(commands_.begin() + static_cast<std::ptrdiff_t>(commands), commands_.end());
+    quads_.erase(quads_.begin() + static_cast<std::ptrdiff_t>(quads), quads_.end());
+    Texture::decodeAhead(coming);
 }
 
 void Renderer::sortAndBatch() {

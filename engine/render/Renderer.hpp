@@ -5,6 +5,7 @@
 #include "engine/base/Geometry.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -42,6 +43,9 @@ public:
     void beginFrame(int screenWidth, int screenHeight, Size designSize, bool clear = true);
     // program may be null for the standard position-texture-colour program.
     void submit(float globalZ, Texture* texture, BlendMode blend, ShaderProgram* program, const Quad& quad);
+    // Runs a visit of something not drawn yet (a screen about to fade in) and starts decoding
+    // the pictures it would draw in the background; what it submits is dropped.
+    void lookAhead(const std::function<void()>& visit);
     // Puts what was submitted in drawing order, by global z-order (stable; nothing to do when
     // already in order), and groups it into runs of equal texture, blend mode and program.
     // endFrame does it when nobody did; calling it first lets the CPU side of a frame be timed

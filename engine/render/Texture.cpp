@@ -30,6 +30,15 @@ SurfacePtr decodeRgba(const std::string& path) {
     return SurfacePtr(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ABGR8888, 0));
 }
 
+// A thread that decodes: SDL keeps a failure's message per thread, freed only for its own threads.
+template <typename Work>
+std::thread decodingThread(Work work) {
+    return std::thread([work = std::move(work)]() mutable {
+        work();
+        SDL_TLSCleanup();
+    });
+}
+
 GLuint upload(int width, int height, const unsigned char* rgba) {
     GLuint name = 0;
     glGenTextures(1, &name);
@@ -91,6 +100,7 @@ Texture::~Texture() {
 }
 
 unsigned Texture::glName() {
+    if (decodingAhead_) finishDecodingAhead();
     if (glName_ != 0 || uploadFailed_) return glName_;
     if (!pendingPixels_) reportDecode(decode());
     if (!pendingPixels_) return 0;
@@ -117,12 +127,7 @@ void Texture::reportDecode(const std::string& failure) {
     log(kTag, failure);
 }
 
-void Texture::decodeAll(const std::vector<Texture*>& textures) {
-    std::vector<Texture*> pending;
-    for (Texture* texture : textures)
-        if (texture && texture->needsDecoding() && std::find(pending.begin(), pending.end(), texture) == pending.end())
-            pending.push_back(texture);
-    if (pending.size() < 2) return;
+std::vector<std::string> Texture::decodeTogether(std::vector<Texture*>& pending) {
     // The decoders start once here, not in a race between the workers.
     static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     (void)decoders;
@@ -131,6 +136,7 @@ void Texture::decodeAll(const std::vector<Texture*>& textures) {
     std::sort(pending.begin(), pending.end(),
               [](const Texture* a, const Texture* b) { return a->width_ * a->height_ > b->width_ * b->height_; });
     std::vector<std::string> failures(pending.size());
+    if (pending.empty()) return failures;
     std::atomic<std::size_t> next{1};
     const auto work = [&] {
         for (std::size_t i = next++; i < pending.size(); i = next++) failures[i] = pending[i]->decode();
@@ -138,11 +144,64 @@ void Texture::decodeAll(const std::vector<Texture*>& textures) {
     const std::size_t workers =
         std::min<std::size_t>(pending.size() - 1, std::max(1u, std::thread::hardware_concurrency()));
     std::vector<std::thread> threads;
-    for (std::size_t w = 0; w < workers; ++w) threads.emplace_back(work);
+    for (std::size_t w = 0; w < workers; ++w) threads.push_back(decodingThread(work));
     failures[0] = pending[0]->decode();
     work();
     for (std::thread& thread : threads) thread.join();
+    return failures;
+}
+
+void Texture::decodeAll(const std::vector<Texture*>& textures) {
+    if (std::any_of(textures.begin(), textures.end(), [](const Texture* t) { return t && t->decodingAhead_; }))
+        finishDecodingAhead();
+    std::vector<Texture*> pending;
+    for (Texture* texture : textures)
+        if (texture && texture->needsDecoding() && std::find(pending.begin(), pending.end(), texture) == pending.end())
+            pending.push_back(texture);
+    if (pending.size() < 2) return;
+    const std::vector<std::string> failures = decodeTogether(pending);
     for (std::size_t i = 0; i < pending.size(); ++i) pending[i]->reportDecode(failures[i]);
+}
+
+namespace {
+
+// The one background decoding in progress: its pictures are kept alive until it is waited for.
+struct DecodingAhead {
+    std::vector<std::shared_ptr<Texture>> textures;
+    std::thread thread;
+    ~DecodingAhead() {
+        if (thread.joinable()) thread.join();
+    }
+};
+
+std::unique_ptr<DecodingAhead>& decodingAhead() {
+    static std::unique_ptr<DecodingAhead> current;
+    return current;
+}
+
+}  // namespace
+
+void Texture::decodeAhead(const std::vector<Texture*>& textures) {
+    finishDecodingAhead();
+    auto job = std::make_unique<DecodingAhead>();
+    std::vector<Texture*> pending;
+    for (Texture* texture : textures)
+        if (texture && texture->needsDecoding() && std::find(pending.begin(), pending.end(), texture) == pending.end()) {
+            texture->decodingAhead_ = true;
+            pending.push_back(texture);
+            job->textures.push_back(texture->shared_from_this());
+        }
+    if (pending.empty()) return;
+    // A failure's message is dropped: the first draw decodes that picture again and reports it.
+    job->thread = decodingThread([pending]() mutable { decodeTogether(pending); });
+    decodingAhead() = std::move(job);
+}
+
+void Texture::finishDecodingAhead() {
+    std::unique_ptr<DecodingAhead> job = std::move(decodingAhead());
+    if (!job) return;
+    job->thread.join();
+    for (const std::shared_ptr<Texture>& texture : job->textures) texture->decodingAhead_ = false;
 }
 
 }  // namespace eng

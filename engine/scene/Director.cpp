@@ -81,6 +81,7 @@ void Director::applyPending() {
         outgoing_ = std::move(running_);
         fadeSeconds_ = pending->fadeSeconds;
         fadeElapsed_ = 0.0;
+        lookedAhead_ = false;
         dispatcher_.setEnabled(false);
         outgoing_->onExitTransitionDidStart();
         enter(std::move(pending->scene));
@@ -111,6 +112,12 @@ void Director::draw(Renderer& renderer) {
     const bool firstHalf = fadeElapsed_ < half;
     Scene* shown = firstHalf ? outgoing_.get() : running_.get();
     shown->visit(renderer, root);
+    // The incoming scene's pictures decode while the outgoing one fades, so its first frame
+    // in the middle of the fade only uploads them.
+    if (firstHalf && !lookedAhead_) {
+        lookedAhead_ = true;
+        renderer.lookAhead([&] { running_->visit(renderer, root); });
+    }
     const double progress = firstHalf ? fadeElapsed_ / half : 1.0 - (fadeElapsed_ - half) / half;
     const auto alpha = static_cast<std::uint8_t>(std::clamp(progress, 0.0, 1.0) * 255.0 + 0.5);
     const Color4B black{0, 0, 0, alpha};

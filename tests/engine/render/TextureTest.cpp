@@ -128,30 +128,63 @@ TEST_F(TextureDrawTest, DamagedPixelsAreFoundOnlyWhenDrawnAndShowNothing) {
     EXPECT_EQ(trace.matching({"cannot decode picture"}).size(), 1u);
 }
 
-TEST_F(TextureDrawTest, PicturesFirstDrawnInOneFrameAllShowAndADamagedOneOnlyLogs) {
-    testing_support::TempFolder folder;
-    const Color4B colours[] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}};
-    std::vector<std::shared_ptr<eng::Texture>> textures;
-    for (int i = 0; i < 3; ++i) {
-        const Color4B c = colours[i];
-        const unsigned char pixel[] = {c.r, c.g, c.b, c.a};
-        const std::string path = folder.file("picture" + std::to_string(i) + ".png");
-        ASSERT_TRUE(eng::writePngFile(path, 1, 1, pixel));
-        textures.push_back(eng::Texture::load(path));
-        ASSERT_NE(textures.back(), nullptr);
+// Three one-pixel pictures in red, green and blue, with a damaged one second.
+class FirstDrawTest : public testing_support::DrawingTest {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(DrawingTest::SetUp());
+        for (int i = 0; i < 3; ++i) {
+            const Color4B c = colours[i];
+            const unsigned char pixel[] = {c.r, c.g, c.b, c.a};
+            const std::string path = folder.file("picture" + std::to_string(i) + ".png");
+            ASSERT_TRUE(eng::writePngFile(path, 1, 1, pixel));
+            textures.push_back(eng::Texture::load(path));
+            ASSERT_NE(textures.back(), nullptr);
+        }
+        textures.insert(textures.begin() + 1, eng::Texture::load(folder.write("cut.png", pngHeader(4, 4))));
     }
-    textures.insert(textures.begin() + 1, eng::Texture::load(folder.write("cut.png", pngHeader(4, 4))));
+    void submitAll() {
+        for (int i = 0; i < 4; ++i)
+            renderer.submit(0, textures[i].get(), eng::BlendMode::Normal, nullptr,
+                            testing_support::quadOver({10.0f * i, 10, 4, 4}));
+    }
+    void expectAllShownButTheDamagedOne() {
+        EXPECT_EQ(shownAt(1, 11), colours[0]);
+        EXPECT_EQ(shownAt(11, 11), (Color4B{0, 0, 0, 255}));
+        EXPECT_EQ(shownAt(21, 11), colours[1]);
+        EXPECT_EQ(shownAt(31, 11), colours[2]);
+        EXPECT_EQ(renderer.drawCallsLastFrame(), 3);
+    }
+
+    testing_support::TempFolder folder;
+    const Color4B colours[3] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}};
+    std::vector<std::shared_ptr<eng::Texture>> textures;
+};
+
+TEST_F(FirstDrawTest, PicturesFirstDrawnInOneFrameAllShowAndADamagedOneOnlyLogs) {
     testing_support::TraceRecorder trace;
     beginFrame();
-    for (int i = 0; i < 4; ++i)
-        renderer.submit(0, textures[i].get(), eng::BlendMode::Normal, nullptr,
-                        testing_support::quadOver({10.0f * i, 10, 4, 4}));
+    submitAll();
     endFrame();
-    EXPECT_EQ(shownAt(1, 11), colours[0]);
-    EXPECT_EQ(shownAt(11, 11), (Color4B{0, 0, 0, 255}));
-    EXPECT_EQ(shownAt(21, 11), colours[1]);
-    EXPECT_EQ(shownAt(31, 11), colours[2]);
-    EXPECT_EQ(renderer.drawCallsLastFrame(), 3);
+    expectAllShownButTheDamagedOne();
+    EXPECT_EQ(trace.matching({"cannot decode picture", "cut.png"}).size(), 1u);
+}
+
+// A screen about to fade in: its pictures decode meanwhile, nothing of it is drawn, and the
+// damaged one is reported at its first draw as without the look ahead.
+TEST_F(FirstDrawTest, PicturesDecodedAheadShowAtTheirFirstDrawAndADamagedOneIsReportedThen) {
+    testing_support::TraceRecorder trace;
+    beginFrame();
+    renderer.lookAhead([&] { submitAll(); });
+    endFrame();
+    EXPECT_EQ(renderer.drawCallsLastFrame(), 0);
+    EXPECT_EQ(shownAt(1, 11), (Color4B{0, 0, 0, 255}));
+    EXPECT_EQ(trace.matching({"cannot decode picture"}).size(), 0u);
+
+    beginFrame();
+    submitAll();
+    endFrame();
+    expectAllShownButTheDamagedOne();
     EXPECT_EQ(trace.matching({"cannot decode picture", "cut.png"}).size(), 1u);
 }
 
