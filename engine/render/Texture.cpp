@@ -127,6 +127,14 @@ void Texture::reportDecode(const std::string& failure) {
     log(kTag, failure);
 }
 
+std::vector<Texture*> Texture::stillToDecode(const std::vector<Texture*>& textures) {
+    std::vector<Texture*> pending;
+    for (Texture* texture : textures)
+        if (texture && texture->needsDecoding() && std::find(pending.begin(), pending.end(), texture) == pending.end())
+            pending.push_back(texture);
+    return pending;
+}
+
 std::vector<std::string> Texture::decodeTogether(std::vector<Texture*>& pending) {
     // The decoders start once here, not in a race between the workers.
     static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
@@ -154,10 +162,7 @@ std::vector<std::string> Texture::decodeTogether(std::vector<Texture*>& pending)
 void Texture::decodeAll(const std::vector<Texture*>& textures) {
     if (std::any_of(textures.begin(), textures.end(), [](const Texture* t) { return t && t->decodingAhead_; }))
         finishDecodingAhead();
-    std::vector<Texture*> pending;
-    for (Texture* texture : textures)
-        if (texture && texture->needsDecoding() && std::find(pending.begin(), pending.end(), texture) == pending.end())
-            pending.push_back(texture);
+    std::vector<Texture*> pending = stillToDecode(textures);
     if (pending.size() < 2) return;
     const std::vector<std::string> failures = decodeTogether(pending);
     for (std::size_t i = 0; i < pending.size(); ++i) pending[i]->reportDecode(failures[i]);
@@ -183,15 +188,13 @@ std::unique_ptr<DecodingAhead>& decodingAhead() {
 
 void Texture::decodeAhead(const std::vector<Texture*>& textures) {
     finishDecodingAhead();
-    auto job = std::make_unique<DecodingAhead>();
-    std::vector<Texture*> pending;
-    for (Texture* texture : textures)
-        if (texture && texture->needsDecoding() && std::find(pending.begin(), pending.end(), texture) == pending.end()) {
-            texture->decodingAhead_ = true;
-            pending.push_back(texture);
-            job->textures.push_back(texture->shared_from_this());
-        }
+    std::vector<Texture*> pending = stillToDecode(textures);
     if (pending.empty()) return;
+    auto job = std::make_unique<DecodingAhead>();
+    for (Texture* texture : pending) {
+        texture->decodingAhead_ = true;
+        job->textures.push_back(texture->shared_from_this());
+    }
     // A failure's message is dropped: the first draw decodes that picture again and reports it.
     job->thread = decodingThread([pending]() mutable { decodeTogether(pending); });
     decodingAhead() = std::move(job);

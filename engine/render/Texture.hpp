@@ -44,6 +44,8 @@ private:
     Texture() = default;
     // Reads the file's pixels into pendingPixels_; safe on any thread. Empty, or why it failed.
     std::string decode();
+    // Those of them that need decoding, each once.
+    static std::vector<Texture*> stillToDecode(const std::vector<Texture*>& textures);
     // Decodes them side by side on worker threads and the calling one; why each failed, or empty.
     static std::vector<std::string> decodeTogether(std::vector<Texture*>& textures);
     // On the main thread: logs a failed decode and remembers it.

@@ -85,7 +85,7 @@ private:
     std::unique_ptr<Scene> outgoing_;
     float fadeSeconds_ = 0.0f;
     double fadeElapsed_ = 0.0;
-    bool lookedAhead_ = false;  // the incoming scene's pictures are decoding
+    bool lookedAhead_ = false;  // the incoming scene's pictures have been sent to decode
     std::unique_ptr<Pending> pending_;
     std::function<void(Scene&)> sceneObserver_;
     bool animating_ = true;
