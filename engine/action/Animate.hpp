@@ -1,7 +1,7 @@
 // Frame animation: shows a sprite's pictures one after the other, a number of times.
 #pragma once
 
-#include "engine/action/Action.hpp"
+#include "engine/scene/Action.hpp"
 
 #include <memory>
 #include <vector>

@@ -1,7 +1,7 @@
 // What the composite actions (sequence, spawn, repeats) share about driving their parts.
 #pragma once
 
-#include "engine/action/Action.hpp"
+#include "engine/scene/Action.hpp"
 #include "engine/scene/Node.hpp"
 
 #include <algorithm>

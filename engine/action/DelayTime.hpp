@@ -1,7 +1,7 @@
 // Does nothing for a while; the pause between the parts of a sequence.
 #pragma once
 
-#include "engine/action/Action.hpp"
+#include "engine/scene/Action.hpp"
 
 #include <memory>
 

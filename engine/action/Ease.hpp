@@ -1,7 +1,7 @@
 // Runs an action along an easing curve (engine/action/Easing.hpp) instead of evenly.
 #pragma once
 
-#include "engine/action/Action.hpp"
+#include "engine/scene/Action.hpp"
 
 #include <memory>
 

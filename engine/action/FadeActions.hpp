@@ -1,7 +1,7 @@
 // Fades a node's opacity (which cascades to its children) to a value, fully in or fully out.
 #pragma once
 
-#include "engine/action/Action.hpp"
+#include "engine/scene/Action.hpp"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 // Actions that do their work at once: a call, show, hide, place, remove from the parent.
 #pragma once
 
-#include "engine/action/Action.hpp"
+#include "engine/scene/Action.hpp"
 #include "engine/base/Geometry.hpp"
 
 #include <functional>

@@ -1,7 +1,7 @@
 // Moves a node by an offset or to a point. Moves running at once on one node add up.
 #pragma once
 
-#include "engine/action/Action.hpp"
+#include "engine/scene/Action.hpp"
 #include "engine/base/Geometry.hpp"
 
 #include <memory>

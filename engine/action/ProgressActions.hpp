@@ -1,7 +1,7 @@
 // Runs a progress bar's percentage (0–100) to a value, or from one value to another.
 #pragma once
 
-#include "engine/action/Action.hpp"
+#include "engine/scene/Action.hpp"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 // Runs its part again and again until stopped; time past one round's end goes to the next.
 #pragma once
 
-#include "engine/action/Action.hpp"
+#include "engine/scene/Action.hpp"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 // Turns a node by an angle or to an angle, in degrees clockwise.
 #pragma once
 
-#include "engine/action/Action.hpp"
+#include "engine/scene/Action.hpp"
 
 #include <memory>
 

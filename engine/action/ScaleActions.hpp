@@ -1,7 +1,7 @@
 // Scales a node to a scale or by a factor, from its scale when the action begins.
 #pragma once
 
-#include "engine/action/Action.hpp"
+#include "engine/scene/Action.hpp"
 #include "engine/base/Geometry.hpp"
 
 #include <memory>

@@ -1,7 +1,7 @@
 // Tints a node (its colour cascades to its children) to a colour.
 #pragma once
 
-#include "engine/action/Action.hpp"
+#include "engine/scene/Action.hpp"
 #include "engine/base/Color.hpp"
 
 #include <cstdint>

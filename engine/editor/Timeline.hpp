@@ -2,7 +2,7 @@
 // or one frame shown and held. It never ends by itself; stopping the node's actions stops it.
 #pragma once
 
-#include "engine/action/Action.hpp"
+#include "engine/scene/Action.hpp"
 #include "engine/editor/SceneDescription.hpp"
 #include "engine/scene/Node.hpp"
 

@@ -1,29 +1,11 @@
 #include "engine/input/EventDispatcher.hpp"
 
-#include "engine/scene/Node.hpp"
-
 #include <algorithm>
-#include <unordered_map>
 
 namespace eng {
 namespace {
 
 EventDispatcher* currentDispatcher = nullptr;
-
-struct DrawRank {
-    float globalZ = 0.0f;
-    std::size_t sequence = 0;
-};
-
-// Draw order of every node under root: by global z-order, then tree order.
-void rankNodes(const Node& node, float inheritedZ, std::unordered_map<const Node*, DrawRank>& ranks) {
-    const float z = node.ownGlobalZOrder().value_or(inheritedZ);
-    const auto& children = node.getChildren();
-    std::size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) rankNodes(*children[i], z, ranks);
-    ranks[&node] = {z, ranks.size()};
-    for (; i < children.size(); ++i) rankNodes(*children[i], z, ranks);
-}
 
 }  // namespace
 
@@ -35,7 +17,7 @@ EventDispatcher::~EventDispatcher() {
 
 EventDispatcher* EventDispatcher::current() { return currentDispatcher; }
 
-EventListener* EventDispatcher::addListener(std::unique_ptr<EventListener> listener, Node* node) {
+EventListener* EventDispatcher::addListener(std::unique_ptr<EventListener> listener, ListenerOwner* node) {
     EventListener* raw = listener.get();
     entries_.push_back({std::move(listener), node, 0, nextOrder_++, false});
     return raw;
@@ -59,7 +41,7 @@ void EventDispatcher::removeListener(EventListener* listener) {
     compact();
 }
 
-void EventDispatcher::removeListenersFor(Node* node) {
+void EventDispatcher::removeListenersFor(ListenerOwner* node) {
     for (Entry& entry : entries_)
         if (entry.node == node) entry.removed = true;
     compact();
@@ -91,9 +73,7 @@ void EventDispatcher::compact() {
     std::erase_if(entries_, [](const Entry& e) { return e.removed; });
 }
 
-std::vector<std::uint64_t> EventDispatcher::touchCandidates(Node* root) const {
-    std::unordered_map<const Node*, DrawRank> ranks;
-    if (root) rankNodes(*root, 0.0f, ranks);
+std::vector<std::uint64_t> EventDispatcher::touchCandidates(const DrawRanks& ranks) const {
     struct Candidate {
         const Entry* entry;
         DrawRank rank;
@@ -125,11 +105,11 @@ std::vector<std::uint64_t> EventDispatcher::touchCandidates(Node* root) const {
     return result;
 }
 
-void EventDispatcher::touchBegan(int id, Vec2 location, Node* root) {
+void EventDispatcher::touchBegan(int id, Vec2 location, const DrawRanks& ranks) {
     if (!enabled_) return;
     ++dispatching_;
     ActiveTouch& active = touches_.insert_or_assign(id, ActiveTouch{Touch(id, location), {}}).first->second;
-    for (std::uint64_t order : touchCandidates(root)) {
+    for (std::uint64_t order : touchCandidates(ranks)) {
         TouchListener* listener = liveTouchListener(order);
         if (!listener || !listener->onTouchBegan || !listener->onTouchBegan(active.touch)) continue;
         active.claimedBy.push_back(order);

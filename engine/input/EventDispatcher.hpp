@@ -3,6 +3,7 @@
 
 #include "engine/base/Geometry.hpp"
 #include "engine/input/EventListener.hpp"
+#include "engine/input/ListenerOwner.hpp"
 #include "engine/input/Touch.hpp"
 
 #include <map>
@@ -10,8 +11,6 @@
 #include <vector>
 
 namespace eng {
-
-class Node;
 
 class EventDispatcher {
 public:
@@ -24,12 +23,12 @@ public:
 
     // Scene-graph priority: asked in reverse draw order of the nodes; skipped while the node is
     // not running. The dispatcher owns the listener; the returned pointer is for removal.
-    EventListener* addListener(std::unique_ptr<EventListener> listener, Node* node);
+    EventListener* addListener(std::unique_ptr<EventListener> listener, ListenerOwner* node);
     // Fixed priority: negative numbers are asked before the scene graph, positive after,
     // lower numbers first.
     EventListener* addListenerWithFixedPriority(std::unique_ptr<EventListener> listener, int priority);
     void removeListener(EventListener* listener);
-    void removeListenersFor(Node* node);
+    void removeListenersFor(ListenerOwner* node);
     // Every listener of every kind, menus' included.
     void removeAllListeners();
     std::size_t listenerCount() const;
@@ -42,8 +41,8 @@ public:
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isEnabled() const { return enabled_; }
 
-    // Points are in design space. root is the running scene, for the draw order.
-    void touchBegan(int id, Vec2 location, Node* root);
+    // Points are in design space. ranks is the draw order of the running scene's nodes.
+    void touchBegan(int id, Vec2 location, const DrawRanks& ranks);
     void touchMoved(int id, Vec2 location);
     void touchEnded(int id, Vec2 location);
     void touchCancelled(int id, Vec2 location);
@@ -54,7 +53,7 @@ public:
 private:
     struct Entry {
         std::unique_ptr<EventListener> listener;
-        Node* node = nullptr;  // not owned; null for fixed priority
+        ListenerOwner* node = nullptr;  // not owned; null for fixed priority
         int priority = 0;
         std::uint64_t order = 0;
         bool removed = false;
@@ -66,7 +65,7 @@ private:
     };
 
     // The numbers of the touch listeners to ask, in the order to ask them.
-    std::vector<std::uint64_t> touchCandidates(Node* root) const;
+    std::vector<std::uint64_t> touchCandidates(const DrawRanks& ranks) const;
     Entry* find(EventListener* listener);
     static bool isLive(const Entry& entry);
     TouchListener* liveTouchListener(std::uint64_t order) const;

@@ -5,6 +5,7 @@
 #include "engine/net/HttpClient.hpp"
 #include "engine/render/PngFile.hpp"
 #include "engine/render/Renderer.hpp"
+#include "engine/scene/DrawRanks.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/store/KeyValueStore.hpp"
 
@@ -129,7 +130,7 @@ void Engine::dispatch(const InputEvent& event) {
     const View* view = director_.getOpenGLView();
     const Vec2 point = (view ? view : &designArea)->screenToDesign(event.pixel);
     switch (event.phase) {
-        case TouchPhase::Began: dispatcher_.touchBegan(event.id, point, director_.getRunningScene()); break;
+        case TouchPhase::Began: dispatcher_.touchBegan(event.id, point, drawRanksUnder(director_.getRunningScene())); break;
         case TouchPhase::Moved: dispatcher_.touchMoved(event.id, point); break;
         case TouchPhase::Ended: dispatcher_.touchEnded(event.id, point); break;
         case TouchPhase::Cancelled: dispatcher_.touchCancelled(event.id, point); break;

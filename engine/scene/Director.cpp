@@ -1,6 +1,6 @@
 #include "engine/scene/Director.hpp"
 
-#include "engine/action/Action.hpp"
+#include "engine/scene/Action.hpp"
 #include "engine/input/EventDispatcher.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/scene/NodeGraveyard.hpp"

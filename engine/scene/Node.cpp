@@ -1,8 +1,8 @@
 #include "engine/scene/Node.hpp"
 
-#include "engine/action/Action.hpp"
+#include "engine/scene/Action.hpp"
 #include "engine/base/Trace.hpp"
-#include "engine/action/ActionManager.hpp"
+#include "engine/scene/ActionManager.hpp"
 #include "engine/input/EventDispatcher.hpp"
 #include "engine/physics/PhysicsWorld.hpp"
 #include "engine/scene/NodeGraveyard.hpp"

@@ -4,6 +4,7 @@
 #include "engine/base/AffineTransform.hpp"
 #include "engine/base/Color.hpp"
 #include "engine/base/Geometry.hpp"
+#include "engine/input/ListenerOwner.hpp"
 
 #include <cstdint>
 #include <functional>
@@ -45,7 +46,7 @@ private:
     std::weak_ptr<void> alive_;
 };
 
-class Node {
+class Node : public ListenerOwner {
 public:
     Node();
     virtual ~Node();
@@ -147,7 +148,7 @@ public:
     virtual void onEnterTransitionDidFinish();
     virtual void onExitTransitionDidStart();
     virtual void onExit();
-    bool isRunning() const { return running_; }
+    bool isRunning() const override { return running_; }
 
     // A screen names itself so that the trace can say when it shows: when it enters the running
     // scene, or, for one that waits hidden until it opens (a dialog), each time it calls

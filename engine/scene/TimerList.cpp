@@ -1,6 +1,6 @@
 #include "engine/scene/TimerList.hpp"
 
-#include "engine/action/Action.hpp"
+#include "engine/scene/Action.hpp"
 
 #include <algorithm>
 

@@ -67,6 +67,9 @@ TEST_P(CaptureTest, WritesThePictureOfTheScreenAfterTheNextFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CaptureTest,
-                         ::testing::Values(std::pair{960, 640}, std::pair{1920, 1080}));
+                         ::testing::Values(std::pair{960, 640}, std::pair{1920, 1080}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/java/ModifiedUtf8.hpp"
 
+#include "support/CaseName.hpp"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -7,6 +9,7 @@ namespace {
 using namespace std::string_literals;
 
 struct Crossing {
+    const char* name;
     std::string utf8;
     std::string modified;
 };
@@ -20,13 +23,14 @@ TEST_P(TextsForTheJvm, CrossInTheJvmsFormAndComeBackUnchanged) {
 
 INSTANTIATE_TEST_SUITE_P(
     ModifiedUtf8, TextsForTheJvm,
-    ::testing::Values(Crossing{R"({"calling_method_name":"x","calling_method_params":{"n":"Zo\u00eb"}})",
+    ::testing::Values(Crossing{"JsonMessage", R"({"calling_method_name":"x","calling_method_params":{"n":"Zo\u00eb"}})",
                                R"({"calling_method_name":"x","calling_method_params":{"n":"Zo\u00eb"}})"},
-                      Crossing{"", ""},
-                      Crossing{"Zo\xC3\xAB \xE2\x82\xAC", "Zo\xC3\xAB \xE2\x82\xAC"},
-                      Crossing{"a\0b"s, "a\xC0\x80" "b"},
-                      Crossing{"\xF0\x9F\x8D\x95", "\xED\xA0\xBC\xED\xBD\x95"},
-                      Crossing{"\xF4\x8F\xBF\xBF", "\xED\xAF\xBF\xED\xBF\xBF"}));
+                      Crossing{"Empty", "", ""},
+                      Crossing{"TwoAndThreeByteCharacters", "Zo\xC3\xAB \xE2\x82\xAC", "Zo\xC3\xAB \xE2\x82\xAC"},
+                      Crossing{"NulCharacter", "a\0b"s, "a\xC0\x80" "b"},
+                      Crossing{"FourByteCharacter", "\xF0\x9F\x8D\x95", "\xED\xA0\xBC\xED\xBD\x95"},
+                      Crossing{"LargestCodePoint", "\xF4\x8F\xBF\xBF", "\xED\xAF\xBF\xED\xBF\xBF"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class TextsThatAreNotUtf8 : public ::testing::TestWithParam<std::string> {};
 
@@ -34,7 +38,8 @@ TEST_P(TextsThatAreNotUtf8, AreRefusedRatherThanHandedToTheJvm) { EXPECT_EQ(eng:
 
 INSTANTIATE_TEST_SUITE_P(ModifiedUtf8, TextsThatAreNotUtf8,
                          ::testing::Values("\xFF", "\x80", "{\xC3", "\xC3\x28", "\xC0\x80", "\xE0\x80\xAF",
-                                           "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xF0\x9F\x8D"));
+                                           "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xF0\x9F\x8D"),
+                         testing_support::TextCaseName());
 
 TEST(ModifiedUtf8, WhatIsNotWellFormedFromTheJvmBecomesTheReplacementCharacter) {
     const std::string replacement = "\xEF\xBF\xBD";

@@ -1,5 +1,6 @@
 #include "engine/platform/UrlOpener.hpp"
 #include "support/TestEngine.hpp"
+#include "support/CaseName.hpp"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,8 @@ INSTANTIATE_TEST_SUITE_P(
                       UrlCase{"HTTP://example.org", true}, UrlCase{"file:///etc/passwd", false},
                       UrlCase{"javascript:alert(1)", false}, UrlCase{"--help", false},
                       UrlCase{"-http://x", false}, UrlCase{"", false}, UrlCase{"example.org", false},
-                      UrlCase{"https://x\n--y", false}));
+                      UrlCase{"https://x\n--y", false}),
+    [](const auto& info) { return testing_support::caseName(info.param.url, info.index); });
 
 TEST(UrlOpener, TracesWhatItOpensAndLogsWhatItRefuses) {
     testing_support::TraceRecorder trace;

@@ -122,7 +122,13 @@ TEST_P(RotateToShortestWay, TurnsLikeADialAndEndsOnTheAngleAskedFor) {
 INSTANTIATE_TEST_SUITE_P(Table, RotateToShortestWay,
                          ::testing::Values(TurnCase{350.0f, 10.0f, 0.0f}, TurnCase{10.0f, 350.0f, 0.0f},
                                            TurnCase{0.0f, 270.0f, 315.0f}, TurnCase{-90.0f, 90.0f, 180.0f},
-                                           TurnCase{720.0f, 45.0f, 22.5f}));
+                                           TurnCase{720.0f, 45.0f, 22.5f}),
+                         [](const auto& info) {
+                             const auto degrees = [](float angle) {
+                                 return (angle < 0 ? "Minus" : "") + std::to_string(static_cast<int>(std::abs(angle)));
+                             };
+                             return "From" + degrees(info.param.from) + "To" + degrees(info.param.to);
+                         });
 
 TEST_F(ActionEffect, RotateByTurnsTheWholeAngle) {
     node_->runAction(RotateBy::create(1.0f, -720.0f));

@@ -1,4 +1,5 @@
 #include "engine/input/EventDispatcher.hpp"
+#include "engine/scene/DrawRanks.hpp"
 #include "support/TestEngine.hpp"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ protected:
         return events.addListener(std::move(listener), node);
     }
     void tap() {
-        events.touchBegan(0, {10, 10}, &test.scene());
+        events.touchBegan(0, {10, 10}, eng::drawRanksUnder(&test.scene()));
         events.touchMoved(0, {11, 11});
         events.touchEnded(0, {11, 11});
     }
@@ -52,7 +53,7 @@ TEST_F(TouchDispatch, GlobalZOrderOfAnAncestorPutsItsSubtreeInFront) {
     raised->setGlobalZOrder(10);
     listen(other, "other", true);
     listen(child, "child", true);
-    events.touchBegan(0, {0, 0}, &test.scene());
+    events.touchBegan(0, {0, 0}, eng::drawRanksUnder(&test.scene()));
     EXPECT_EQ(calls, (std::vector<std::string>{"child.began"}));
 }
 
@@ -102,7 +103,7 @@ TEST_F(TouchDispatch, FixedPrioritiesComeBeforeOrAfterTheSceneGraph) {
     events.addListenerWithFixedPriority(fixed("before"), -1);
     events.addListenerWithFixedPriority(fixed("first"), -5);
     listen(node, "graph", false, false);
-    events.touchBegan(0, {0, 0}, &test.scene());
+    events.touchBegan(0, {0, 0}, eng::drawRanksUnder(&test.scene()));
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "before", "graph.began", "after"}));
 }
 

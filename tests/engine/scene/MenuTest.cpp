@@ -1,4 +1,5 @@
 #include "engine/render/Texture.hpp"
+#include "engine/scene/DrawRanks.hpp"
 #include "engine/scene/Menu.hpp"
 #include "engine/scene/MenuItem.hpp"
 #include "engine/scene/Sprite.hpp"
@@ -20,7 +21,7 @@ protected:
         this->menu = test.scene().add(std::move(menu));
     }
     void press(eng::Vec2 down, eng::Vec2 up) {
-        test.engine().events().touchBegan(0, down, &test.scene());
+        test.engine().events().touchBegan(0, down, eng::drawRanksUnder(&test.scene()));
         test.engine().events().touchMoved(0, up);
         test.engine().events().touchEnded(0, up);
     }

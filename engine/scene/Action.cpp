@@ -1,4 +1,4 @@
-#include "engine/action/Action.hpp"
+#include "engine/scene/Action.hpp"
 
 #include <algorithm>
 
