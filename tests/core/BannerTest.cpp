@@ -37,7 +37,11 @@ TEST_P(BannerSqueeze, ShrinksTheLayerUpwardsToFreeTheBannerStrip) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, BannerSqueeze,
                          ::testing::Values(Squeeze{1080, 96, 1.0f - 96.0f / 1080.0f}, Squeeze{1080, 0, 1.0f},
-                                           Squeeze{640, 57, 1.0f - 57.0f / 640.0f}));
+                                           Squeeze{640, 57, 1.0f - 57.0f / 640.0f}),
+                         [](const auto& info) {
+                             return "Banner" + std::to_string(info.param.bannerHeight) + "Of" +
+                                    std::to_string(info.param.screenHeight);
+                         });
 
 struct Report {
     const char* name;

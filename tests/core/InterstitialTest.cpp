@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace {
 
 using Frames = std::vector<std::int64_t>;
@@ -123,7 +125,11 @@ TEST_P(InterstitialOutOfRange, ActsAsTheLaunchValues) {
 INSTANTIATE_TEST_SUITE_P(Stored, InterstitialOutOfRange,
                          ::testing::Values(StoredNumbers{2, 2147483647, 2147483647}, StoredNumbers{2, -5, -1},
                                            StoredNumbers{-2147483647 - 1, 31, 1000},
-                                           StoredNumbers{2147483647, 5, 1}));
+                                           StoredNumbers{2147483647, 5, 1}),
+                         [](const auto& info) {
+                             return (std::array{"SecondsAtTheTop", "NegativeSeconds", "UseCaseAtTheBottom",
+                                                "UseCaseAtTheTop"})[info.index];
+                         });
 
 TEST_F(Interstitial, LeavingTheScreenWhileItsOverlayShowsTakesTheLoadingFlagDown) {
     show(2, 5, 1);

@@ -104,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
         Answer{"loadAdMobBanner", 640,
                R"({"calling_method_name":"returnFromBanner","calling_method_params":{"bundleid":"57"}})", 30},
         Answer{"requestAdMobInterstitial", 640, R"({"calling_method_name":"returnFromAD"})", 15},
-        Answer{"loadAdMobInterstitial", 640, R"({"calling_method_name":"onCloseReturn"})", 90}));
+        Answer{"loadAdMobInterstitial", 640, R"({"calling_method_name":"onCloseReturn"})", 90}),
+    [](const auto& info) { return info.param.sent + std::to_string(info.param.screenHeight); });
 
 TEST(JavaSimulation, TouchesGoToTheInterstitialWhileItIsUp) {
     TraceRecorder trace;

@@ -1,4 +1,4 @@
-#include "engine/action/Action.hpp"
+#include "engine/scene/Action.hpp"
 #include "host/GameHost.hpp"
 #include "support/TestEngine.hpp"
 
@@ -75,7 +75,8 @@ TEST_P(ScriptedTouches, LandAtTheirFrameAndDesignPoint) {
     EXPECT_EQ(trace.matching({R"("ev":"exit")", R"("code":0)"}).size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ScriptedTouches, ::testing::Values("960x640", "1920x1080"));
+INSTANTIATE_TEST_SUITE_P(Screens, ScriptedTouches, ::testing::Values("960x640", "1920x1080"),
+                         [](const auto& info) { return std::string("Screen") + info.param; });
 
 TEST(Runner, NoFrameOfTheGameRunsWhileInTheBackground) {
     TraceRecorder trace;

@@ -1,5 +1,7 @@
 #include "host/Script.hpp"
 
+#include "support/CaseName.hpp"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -53,6 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, MalformedLine,
                                            "at 1 jump", "at 1 tap 1", "at 1 tap 1 2 3", "at 1 tap @",
                                            "at 1 drag 1 2 3", "at 1 drag 1 2 3 4 0", "at 1 rub 1 2",
                                            "at 1 key home", "at 1 shot", "at 1 quit now", "at 1 java",
-                                           "at 1e300 tap 1 1", "+604801 quit"));
+                                           "at 1e300 tap 1 1", "+604801 quit"),
+                         testing_support::TextCaseName());
 
 }  // namespace

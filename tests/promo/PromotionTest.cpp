@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+
 namespace promo_test {
 namespace {
 
@@ -151,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
     Malformed, RefusedMainFeedTest,
     ::testing::Values("s1=on|s2=on|useCase=1|load=5|show=1|apps=a.b|thumb=|adApp=",
                       "s1=on|s2=on|useCase=1|load=5|show=1|apps=a.b|thumb=|adApp=|adImage=|extra=",
-                      "s1=on|s2=on|useCase=one|load=5|show=1|apps=a.b|thumb=|adApp=|adImage="));
+                      "s1=on|s2=on|useCase=one|load=5|show=1|apps=a.b|thumb=|adApp=|adImage="),
+    [](const auto& info) { return (std::array{"NineFields", "ElevenFields", "UseCaseNotANumber"})[info.index]; });
 
 TEST_F(PromotionTest, SecondMainFeedAnswerStoresAgainButStartsNoSecondDownload) {
     server.route(kExitFeedPath, answer(404, ""));
