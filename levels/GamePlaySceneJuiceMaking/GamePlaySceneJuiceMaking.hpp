@@ -22,10 +22,6 @@ public:
     // Nodes are owned by the scene graph (the bar's by its root); timelines by their nodes.
     eng::Node* mainRoot = nullptr;
     eng::Timeline* mainTimeline = nullptr;
-    eng::Node* backBg = nullptr;
-    eng::Timeline* backTimeline = nullptr;
-    std::array<eng::Node*, 2> girls{};
-    std::array<eng::Timeline*, 2> girlTimelines{};
     eng::Node* cuttingRoot = nullptr;  // "cuttingBg", laid out in the scene's coordinates
     eng::Timeline* cuttingTimeline = nullptr;
     eng::Node* knife = nullptr;
