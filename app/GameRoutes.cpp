@@ -1,8 +1,9 @@
 #include "app/GameRoutes.hpp"
 
-#include "app/LevelScenes.hpp"
+#include "core/LevelList.hpp"
 #include "core/Routes.hpp"
 #include "engine/scene/Scene.hpp"
+#include "levels/LevelList.hpp"
 #include "menus/GamePlaySceneSelection.hpp"
 #include "menus/GamePlaySceneSnapShot.hpp"
 #include "menus/LevelUp.hpp"
@@ -27,9 +28,9 @@ eng::Node* addExitDialog(eng::Layer& layer, int zOrder, std::optional<float> glo
 }  // namespace
 
 void installGameRoutes() {
+    levelList::install(gameLevels());
     routes::install({.levelSelection = &GamePlaySceneSelection::createScene,
                      .snapshot = &GamePlaySceneSnapShot::createScene,
-                     .level = &createLevelScene,
                      .levelComplete = &openLevelComplete,
                      .exitDialog = &addExitDialog});
 }

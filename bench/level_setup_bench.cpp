@@ -11,7 +11,7 @@
 #include "engine/scene/Sprite.hpp"
 #include "engine/store/KeyValueStore.hpp"
 #include "app/GameRoutes.hpp"
-#include "app/LevelScenes.hpp"
+#include "core/Routes.hpp"
 #include "support/OffscreenGl.hpp"
 #include "support/TempFolder.hpp"
 
@@ -86,7 +86,7 @@ public:
     // The level from its createScene to its first frame, drawn and finished on the GPU.
     double setUp(int level) {
         const Clock::time_point start = Clock::now();
-        engine_.director().replaceScene(createLevelScene(level));
+        engine_.director().replaceScene(routes::level(level));
         engine_.runFrame();
         benchmark::DoNotOptimize(engine_.renderer()->readPixels(1, 1));
         return std::chrono::duration<double>(Clock::now() - start).count();

@@ -1,5 +1,6 @@
 #include "core/GamePlayLevel.hpp"
 
+#include "core/LevelList.hpp"
 #include "core/Routes.hpp"
 #include "core/ScreenListeners.hpp"
 #include "engine/editor/SceneReader.hpp"
@@ -145,7 +146,7 @@ bool GamePlayLevel::onTouchBegan(Touch& touch) {
     const Vec2 point = levelPoint(touch);
     touchDownPoint_ = point;
     // A hidden button is not there for the child, so it cannot be hit either.
-    if (homeButton && homeButton->isVisible() && hits(homeButton, point)) goHome(plan_.handPointerPosition);
+    if (homeButton && homeButton->isVisible() && hits(homeButton, point)) goHome(homePosition());
     if (nextButton && nextButton->isVisible() && hits(nextButton, point)) goNextOfPlan();
     return onLevelTouch(touch, point);
 }
@@ -220,7 +221,7 @@ void GamePlayLevel::goHome(int handPointerPosition) {
 }
 
 void GamePlayLevel::goNextOfPlan() {
-    const int nextLevel = plan_.levelNumber + 1;
+    const int nextLevel = levelNumber() + 1;
     SceneFactory next = [nextLevel] { return routes::level(nextLevel); };
     if (plan_.nextLeaves == LevelPlan::NextLeaves::StoppingActions)
         goNextStoppingActions(next);
@@ -249,6 +250,10 @@ void GamePlayLevel::leave(const SceneFactory& next, std::optional<int> handPoint
     removeAllInputListeners();
     runWithInterScene(next());
 }
+
+int GamePlayLevel::levelNumber() const { return levelList::numberOf(plan_.screenName); }
+
+int GamePlayLevel::homePosition() const { return levelList::isLast(levelNumber()) ? 0 : levelNumber(); }
 
 void GamePlayLevel::storeHandPointerPosition(int position) {
     Engine::current()->store().setInt("HandPointerPosition", position);

@@ -198,6 +198,11 @@ protected:
     void openSnapshot();
 
     const LevelPlan& plan() const { return plan_; }
+    // The level's number in the level list (0 for a level the list does not hold).
+    int levelNumber() const;
+    // What home stores: the level's number, or 0 from the last level, after which the map points
+    // at the first again.
+    int homePosition() const;
 
 private:
     void leave(const SceneFactory& next, std::optional<int> handPointerPosition);

@@ -130,5 +130,5 @@ void GamePlayLevel::pointHandAt(Vec2 position) {
 }
 
 GamePlayLevel::Part GamePlayLevel::complete() {
-    return call([this] { levelComplete(plan_.levelNumber); });
+    return call([this] { levelComplete(levelNumber()); });
 }

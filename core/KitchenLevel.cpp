@@ -7,10 +7,8 @@
 using eng::Node;
 using eng::Timeline;
 
-LevelPlan KitchenLevel::kitchenPlan(const char* screenName, int levelNumber, const char* sceneFile) {
+LevelPlan KitchenLevel::kitchenPlan(const char* screenName, const char* sceneFile) {
     return {.screenName = screenName,
-            .levelNumber = levelNumber,
-            .handPointerPosition = levelNumber,
             .interstitial = LevelPlan::Interstitial::InLoadButton,
             .sceneFiles = {{sceneFile, 0}},
             .home = {{900, 550}, 1},

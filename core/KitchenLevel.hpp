@@ -27,7 +27,7 @@ protected:
     using GamePlayLevel::GamePlayLevel;
     // The plan both kitchens share: their buttons on the right, the burst and the finger's trail,
     // no hint hand, the exit dialog over all, the interstitial prepared with the buttons.
-    static LevelPlan kitchenPlan(const char* screenName, int levelNumber, const char* sceneFile);
+    static LevelPlan kitchenPlan(const char* screenName, const char* sceneFile);
 
     // "BackBg" and "Girl1", "Girl2" of the main scene file with their timelines, each paused at
     // frame 0 and then looping "BackAni" and "Breathing".

@@ -1,4 +1,4 @@
-// What a level declares about itself in one place: its number, its scene files, its buttons, its
+// What a level declares about itself in one place: its name, its scene files, its buttons, its
 // particle systems, its hint hand, its exit dialog and when it prepares the interstitial. The
 // level frame builds these at set-up and puts them on screen on entry, in the same order for
 // every level.
@@ -34,9 +34,7 @@ struct LevelPlan {
     // When home writes "HandPointerPosition": after the selection sound, or before anything else.
     enum class HomeStores { AfterSelectionSound, First };
 
-    const char* screenName = "";
-    int levelNumber = 0;           // the popup's number and the route next takes, plus one
-    int handPointerPosition = 0;   // what home stores
+    const char* screenName = "";  // also how the level list knows the level, and so its number
     HomeStores homeStores = HomeStores::AfterSelectionSound;
     Interstitial interstitial = Interstitial::OnEntry;
     std::vector<SceneFile> sceneFiles{};

@@ -1,5 +1,6 @@
 #include "core/Routes.hpp"
 
+#include "core/LevelList.hpp"
 #include "engine/base/Log.hpp"
 
 #include <string>
@@ -30,7 +31,10 @@ std::unique_ptr<eng::Scene> levelSelection() { return call(table().levelSelectio
 
 std::unique_ptr<eng::Scene> snapshot() { return call(table().snapshot, "the snapshot"); }
 
-std::unique_ptr<eng::Scene> level(int levelNumber) { return call(table().level, "a level", levelNumber); }
+std::unique_ptr<eng::Scene> level(int levelNumber) {
+    const LevelEntry* entry = levelList::level(levelNumber);
+    return call(entry ? entry->createScene : nullptr, "a level");
+}
 
 void openLevelComplete(eng::Layer& level, int levelNumber) {
     call(table().levelComplete, "the level-complete popup", level, levelNumber);

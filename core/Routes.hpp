@@ -1,4 +1,4 @@
-// The game's screens by name and number, filled in once by the application at start-up, so that
+// The game's screens by name and number (the levels' from the level list), filled in once by the application at start-up, so that
 // core/, the levels and the menus can go to a screen without including the floor it lives on.
 #pragma once
 
@@ -24,7 +24,6 @@ using ExitDialogOpener = std::function<eng::Node*(eng::Layer& layer, int zOrder,
 struct Table {
     SceneFactory levelSelection;
     SceneFactory snapshot;
-    std::function<std::unique_ptr<eng::Scene>(int levelNumber)> level;  // null for a number it has no level for
     PopupOpener levelComplete;
     ExitDialogOpener exitDialog;
 };
@@ -34,6 +33,7 @@ void install(Table table);
 // Each answers nothing (no scene, no dialog) while no table is installed.
 std::unique_ptr<eng::Scene> levelSelection();
 std::unique_ptr<eng::Scene> snapshot();
+// A new scene of the level of that number in the level list; nothing for a number it lacks.
 std::unique_ptr<eng::Scene> level(int levelNumber);
 void openLevelComplete(eng::Layer& level, int levelNumber);
 eng::Node* addExitDialog(eng::Layer& layer, int zOrder, std::optional<float> globalZOrder = std::nullopt);

@@ -10,6 +10,7 @@
 #include "engine/platform/Engine.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "engine/store/KeyValueStore.hpp"
+#include "core/LevelList.hpp"
 #include "core/Routes.hpp"
 #include "menus/MainMenu.hpp"
 #include "promo/exitMenu.hpp"
@@ -22,12 +23,6 @@ using namespace eng;
 namespace {
 
 constexpr const char* kSelectionSound = "sounds/selection.mp3";
-
-// Beside the button of the level after the one "HandPointerPosition" names.
-constexpr std::array<Vec2, GamePlaySceneSelection::kLevelCount> kIndicatorPositions = {{
-    {568.9f, 98.0f}, {231.13f, 44.0f}, {41.91f, 157.0f}, {186.3f, 273.0f}, {359.05f, 315.0f},
-    {137.31f, 441.0f}, {457.03f, 567.0f}, {652.99f, 438.0f}, {818.01f, 374.0f}, {787.07f, 183.72f},
-}};
 
 }  // namespace
 
@@ -68,7 +63,8 @@ void GamePlaySceneSelection::loadMap() {
     if (buttonBar) {
         if (auto timeline = SceneReader::createTimeline("selectionBtns.csb"))
             buttonBarTimeline = buttonBar->runAction(std::move(timeline));
-        for (int k = 0; k < kLevelCount; ++k) levelButtons[k] = buttonBar->getChildByName(std::to_string(k + 1));
+        for (const LevelEntry& level : levelList::all())
+            levelButtons.push_back(buttonBar->getChildByName(std::to_string(level.number)));
     }
     clouds = selectionRoot->getChildByName("clouds");
     if (clouds) {
@@ -80,12 +76,14 @@ void GamePlaySceneSelection::loadMap() {
 }
 
 void GamePlaySceneSelection::placeIndicator() {
-    indicatorPositions = kIndicatorPositions;
-    // Only 0 to 9 are ever written; anything else stands at the nearest end of the table.
-    const int position = Engine::current()->store().getInt("HandPointerPosition", 0);
-    const int k = std::clamp(position, 0, kLevelCount - 1);
+    // Beside the button of the level after the one "HandPointerPosition" names.
+    for (const LevelEntry& level : levelList::all()) indicatorPositions.push_back(level.mapSpot);
     indicator = selectionRoot ? selectionRoot->getChildByName("IndiPart") : nullptr;
-    if (indicator) indicator->setPosition(indicatorPositions[k]);
+    if (!indicator || indicatorPositions.empty()) return;
+    // Only the levels' own positions are ever written; anything else stands at the nearest end.
+    const int position = Engine::current()->store().getInt("HandPointerPosition", 0);
+    const int k = std::clamp(position, 0, static_cast<int>(indicatorPositions.size()) - 1);
+    indicator->setPosition(indicatorPositions[k]);
 }
 
 void GamePlaySceneSelection::onEnter() {
@@ -126,9 +124,9 @@ bool GamePlaySceneSelection::onTouchBegan(Touch& touch) {
     if (!buttonBar) return true;
     const Vec2 barPoint = buttonBar->convertToNodeSpace(screenPoint);
     // Buttons that overlap open the lower level.
-    for (int k = 0; k < kLevelCount; ++k) {
+    for (std::size_t k = 0; k < levelButtons.size(); ++k) {
         if (hits(levelButtons[k], barPoint)) {
-            openLevel(k + 1);
+            openLevel(levelList::all()[k].number);
             break;
         }
     }

@@ -1,11 +1,12 @@
-// The level-selection map: ten level buttons, any of which opens its level, an indicator beside
-// the level to play next, home to the main menu, the sound button and a burst at every touch.
+// The level-selection map: a button per level of the level list, any of which opens its level, an
+// indicator beside the level to play next, home to the main menu, the sound button and a burst at
+// every touch.
 #pragma once
 
 #include "core/loadAd.hpp"
 
-#include <array>
 #include <memory>
+#include <vector>
 
 namespace eng {
 class ParticleSystem;
@@ -18,8 +19,6 @@ class exitMenu;
 
 class GamePlaySceneSelection : public loadAd {
 public:
-    static constexpr int kLevelCount = 10;
-
     GamePlaySceneSelection();
     ~GamePlaySceneSelection() override;
     static std::unique_ptr<eng::Scene> createScene();
@@ -40,11 +39,11 @@ public:
     eng::Timeline* buttonBarTimeline = nullptr;  // an action of buttonBar
     eng::Node* clouds = nullptr;
     eng::Timeline* cloudsTimeline = nullptr;     // an action of clouds
-    std::array<eng::Node*, kLevelCount> levelButtons{};  // levelButtons[k] opens level k + 1
+    std::vector<eng::Node*> levelButtons;                // levelButtons[k] opens level k + 1
     eng::Sprite* homeButton = nullptr;                   // children once the screen is visible
     eng::ParticleSystem* clickBurst = nullptr;
     eng::Node* indicator = nullptr;
-    std::array<eng::Vec2, kLevelCount> indicatorPositions{};  // by "HandPointerPosition"
+    std::vector<eng::Vec2> indicatorPositions;                // by "HandPointerPosition"
     exitMenu* exitDialog = nullptr;                           // a child once the screen is visible
 
 private:

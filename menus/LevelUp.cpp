@@ -12,6 +12,7 @@
 #include "engine/scene/Menu.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "engine/store/KeyValueStore.hpp"
+#include "core/LevelList.hpp"
 #include "core/Routes.hpp"
 #include "menus/GamePlaySceneSelection.hpp"
 
@@ -107,16 +108,16 @@ bool LevelUp::onTouchBegan(Touch& touch) {
     if (hits(homeButton, point)) {
         events.removeAllListeners();
         store.setInt(kHandPointerKey, levelNumber);
-        musicAfterLevelNine(store.getInt(kHandPointerKey));
+        musicBeforeTheLastLevel(store.getInt(kHandPointerKey));
         runScene(GamePlaySceneSelection::createScene());
     } else if (hits(replayButton, point)) {
-        musicAfterLevelNine(store.getInt(kHandPointerKey, levelNumber));
+        musicBeforeTheLastLevel(store.getInt(kHandPointerKey, levelNumber));
         events.removeAllListeners();
         runSceneNumber(static_cast<unsigned>(levelNumber));
     } else if (hits(nextButton, point) && nextButton->isVisible()) {
         events.removeAllListeners();
         store.setInt(kHandPointerKey, levelNumber);
-        musicAfterLevelNine(store.getInt(kHandPointerKey));
+        musicBeforeTheLastLevel(store.getInt(kHandPointerKey));
         runSceneNumber(static_cast<unsigned>(levelNumber + 1));
     } else {
         // Touches beside the buttons are the level's.
@@ -125,11 +126,11 @@ bool LevelUp::onTouchBegan(Touch& touch) {
     return true;
 }
 
-void LevelUp::musicAfterLevelNine(int handPointerPosition) {
-    if (handPointerPosition == 9) playbackGroundMusic("sounds/bg.mp3");
+void LevelUp::musicBeforeTheLastLevel(int handPointerPosition) {
+    if (levelList::isLast(handPointerPosition + 1)) playbackGroundMusic("sounds/bg.mp3");
 }
 
 void LevelUp::runSceneNumber(unsigned level) {
-    if (level > 10) return;
+    if (!levelList::level(static_cast<int>(level))) return;
     if (auto scene = routes::level(static_cast<int>(level))) runScene(std::move(scene));
 }

@@ -25,7 +25,7 @@ public:
 
     // The reward sequence; the buttons answer 1.48 s after it starts.
     void showLevel();
-    // Goes to the scene of levels 1 to 10; any other number does nothing.
+    // Goes to the scene of a level of the level list; any other number does nothing.
     void runSceneNumber(unsigned level);
     // Ignores every touch while the scene touch flag is off; claims only the touches its buttons
     // take, so the level below still receives every other one.
@@ -48,6 +48,6 @@ public:
 
 private:
     void lookUpNodes();
-    // The background music starts again when the position says level 9 is being left.
-    void musicAfterLevelNine(int handPointerPosition);
+    // The background music starts again when the position names the level before the last.
+    void musicBeforeTheLastLevel(int handPointerPosition);
 };

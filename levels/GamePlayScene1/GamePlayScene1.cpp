@@ -22,8 +22,6 @@ constexpr std::uint8_t kHairAlmostDone = 240;
 
 LevelPlan partyPlan() {
     return {.screenName = "GamePlayScene1",
-            .levelNumber = 1,
-            .handPointerPosition = 1,
             .interstitial = LevelPlan::Interstitial::InSetUp,
             .sceneFiles = {{"party.csb", 0}, {"indication.csb", 1}},
             .home = {{770, 550}, 1},

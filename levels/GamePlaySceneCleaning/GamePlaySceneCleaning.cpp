@@ -28,8 +28,6 @@ constexpr const char* kEggPlaced = "sounds/cleaning/flower-join.mp3";
 
 LevelPlan cleaningPlan() {
     return {.screenName = "GamePlaySceneCleaning",
-            .levelNumber = 8,
-            .handPointerPosition = 8,
             .homeStores = LevelPlan::HomeStores::First,
             .interstitial = LevelPlan::Interstitial::OnEntry,
             .sceneFiles = {{"cleaning.csb", 0}, {"indication.csb", 1}},

@@ -29,7 +29,7 @@ const DecorationTable kCupcakeDecoration = {
 }  // namespace
 
 GamePlaySceneCupCakeMaking::GamePlaySceneCupCakeMaking()
-    : KitchenLevel(kitchenPlan("GamePlaySceneCupCakeMaking", 6, kMainFile)) {}
+    : KitchenLevel(kitchenPlan("GamePlaySceneCupCakeMaking", kMainFile)) {}
 
 std::unique_ptr<Scene> GamePlaySceneCupCakeMaking::createScene() {
     return sceneWithLevel<GamePlaySceneCupCakeMaking>();

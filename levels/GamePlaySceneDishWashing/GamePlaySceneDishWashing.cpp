@@ -33,8 +33,6 @@ constexpr float kRinseSeconds = 3.0f;
 
 LevelPlan dishWashingPlan() {
     return {.screenName = "GamePlaySceneDishWashing",
-            .levelNumber = 9,
-            .handPointerPosition = 9,
             .interstitial = LevelPlan::Interstitial::InLoadButton,
             .sceneFiles = {{"dishwashing.csb", 0}},
             .home = {{780, 550}, 1},

@@ -87,8 +87,6 @@ void showAll(std::initializer_list<Node*> list, bool visible) {
 // The buttons lie one above the room, which comes on screen after them.
 LevelPlan dressUpPlan() {
     return {.screenName = "GamePlaySceneDressUp",
-            .levelNumber = 3,
-            .handPointerPosition = 3,
             .interstitial = LevelPlan::Interstitial::OnEntry,
             .sceneFiles = {{"dressUp.csb", 1}},
             .home = {{700, 55}, 2},

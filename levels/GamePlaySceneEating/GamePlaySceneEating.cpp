@@ -39,8 +39,6 @@ constexpr Dish kDishes[kDishCount] = {
 
 LevelPlan partyPlan() {
     return {.screenName = "GamePlaySceneEating",
-            .levelNumber = 10,
-            .handPointerPosition = 0,
             .interstitial = LevelPlan::Interstitial::OnEntry,
             .sceneFiles = {{"eating.csb", 0}},
             .home = {{40, 550}, 1},
@@ -137,7 +135,7 @@ bool GamePlaySceneEating::onOwnButtons(Vec2 point) {
         return true;
     }
     if (shownAndHit(popupReplay)) {
-        leaveFromPopup([] { return routes::level(10); }, false);
+        leaveFromPopup(&GamePlaySceneEating::createScene, false);
         return true;
     }
     if (shownAndHit(popupCapture)) {
@@ -159,7 +157,7 @@ void GamePlaySceneEating::leaveFromPopup(std::unique_ptr<Scene> (*next)(), bool 
     stopAllActions();
     stopAllEffect();
     playEffect("sounds/selection.mp3", false);
-    if (storesPosition) storeHandPointerPosition(plan().handPointerPosition);
+    if (storesPosition) storeHandPointerPosition(homePosition());
     runScene(next());
 }
 

@@ -49,7 +49,7 @@ Vec2 placeIn(const Node* space, const Node* node) {
 }  // namespace
 
 GamePlaySceneJuiceMaking::GamePlaySceneJuiceMaking()
-    : KitchenLevel(kitchenPlan("GamePlaySceneJuiceMaking", 7, kMainFile)) {}
+    : KitchenLevel(kitchenPlan("GamePlaySceneJuiceMaking", kMainFile)) {}
 
 std::unique_ptr<Scene> GamePlaySceneJuiceMaking::createScene() { return sceneWithLevel<GamePlaySceneJuiceMaking>(); }
 

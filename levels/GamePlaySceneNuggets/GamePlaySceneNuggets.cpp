@@ -21,8 +21,6 @@ constexpr const char* kOvenPress = "sounds/pizza/button-machine.mp3";
 
 LevelPlan nuggetsPlan() {
     return {.screenName = "GamePlaySceneNuggets",
-            .levelNumber = 5,
-            .handPointerPosition = 5,
             .interstitial = LevelPlan::Interstitial::OnEntry,
             .sceneFiles = {{"nuggetsMaking.csb", 0}, {"indication.csb", 1}},
             .home = {{55, 550}, 1},

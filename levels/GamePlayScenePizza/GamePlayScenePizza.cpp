@@ -21,8 +21,6 @@ constexpr const char* kVegetablesCut = "sounds/pizza/speaking/vegetables-cutted.
 
 LevelPlan pizzaPlan() {
     return {.screenName = "GamePlayScenePizza",
-            .levelNumber = 4,
-            .handPointerPosition = 4,
             .interstitial = LevelPlan::Interstitial::OnEntry,
             .sceneFiles = {{"pizzaMaking.csb", 0}},
             .home = {{55, 550}, 1},

@@ -19,8 +19,6 @@ constexpr DragTiming kDragTiming{.returnSeconds = 0.3f, .hintAgainSeconds = 0.5f
 
 LevelPlan shoppingPlan() {
     return {.screenName = "GamePlaySceneShopping",
-            .levelNumber = 2,
-            .handPointerPosition = 2,
             .interstitial = LevelPlan::Interstitial::InLoadButton,
             .sceneFiles = {{"Shopping.csb", 0}},
             .home = {{900, 550}, 1},

@@ -1,8 +1,9 @@
 // The whole game as a child plays it from a first launch: the policy, the splash, the main menu
-// and the map (with a look at the exit dialog), the ten levels in turn, the closing popup's photo
+// and the map (with a look at the exit dialog), every level of the list in turn, the closing popup's photo
 // and the snapshot, then home. Kept as a recorded trace, and as the runner script that
 // scripts/gallery and the benchmarks play again, with the gallery's moments marked.
 #include "engine/scene/MenuItem.hpp"
+#include "core/LevelList.hpp"
 #include "menus/GamePlaySceneSnapShot.hpp"
 #include "support/GameHarness.hpp"
 #include "support/LevelPlaythroughs.hpp"
@@ -19,11 +20,6 @@ namespace {
 using testing_support::GameHarness;
 namespace playthroughs = testing_support::playthroughs;
 
-const char* const kLevelScreens[] = {"GamePlayScene1",           "GamePlaySceneShopping",
-                                     "GamePlaySceneDressUp",     "GamePlayScenePizza",
-                                     "GamePlaySceneNuggets",     "GamePlaySceneCupCakeMaking",
-                                     "GamePlaySceneJuiceMaking", "GamePlaySceneCleaning",
-                                     "GamePlaySceneDishWashing", "GamePlaySceneEating"};
 const std::string kPositionWrite = R"("ev":"store","key":"HandPointerPosition")";
 const std::string kButtonsActive = R"("name":"TextAni","loop":true)";
 // The interstitial's loading overlay has gone by then, and the exit dialog's lock long before.
@@ -77,25 +73,29 @@ protected:
         game.tap("btns/1");
     }
 
-    // Levels 3 and 5 are left through their own next button, level 5 after its first steps; the
-    // others through the popup's.
-    void playLevel(int level) {
-        ASSERT_NO_FATAL_FAILURE(comeUp(kLevelScreens[level - 1]));
+    // Each level as its playthrough says: played through or only its opening, then left through
+    // the popup's next, its own next or not at all at the game's end. A level without one is
+    // left through its own next.
+    void playLevel(const LevelEntry& entry) {
+        const int level = entry.number;
+        ASSERT_NO_FATAL_FAILURE(comeUp(entry.screenName));
         const std::int64_t entered = game.entryFrame();
-        if (level == 1) {
+        if (level == levelList::all().front().number) {
             markSinceEntry("07-loading", 1.0f);
         }
-        const playthroughs::Playthrough play =
-            level == 5 ? &playthroughs::playLevel5Opening : playthroughs::playthroughOf(level);
-        ASSERT_NO_FATAL_FAILURE(play(game)) << "level " << level;
+        const playthroughs::LevelPlaythrough* row = playthroughs::playthroughOf(entry.screenName);
+        if (row) {
+            ASSERT_NO_FATAL_FAILURE(row->inWholeGame(game)) << "level " << level;
+        }
         const std::int64_t started = entered + frames(kLevelUncovered);
         game.mark(levelName(level, "1-start"), started);
         markSteps(level, started);
-        if (level == 3) {
-            ASSERT_NO_FATAL_FAILURE(photoPreview());
+        if (row && row->wholeGameTakesAPhoto) {
+            ASSERT_NO_FATAL_FAILURE(photoPreview(level));
         }
-        if (level == 10) return markEnd(level);
-        if (level == 3 || level == 5) {
+        const playthroughs::Leaving leaving = row ? row->wholeGameLeaves : playthroughs::Leaving::ThroughItsOwnNext;
+        if (leaving == playthroughs::Leaving::AtTheGamesEnd) return markEnd(level);
+        if (leaving == playthroughs::Leaving::ThroughItsOwnNext) {
             game.waitSinceEntry(kLevelUncovered + 0.5f);
             game.tap("next.png");
             return;
@@ -118,12 +118,12 @@ protected:
         game.mark(levelName(level, "4-end"));
     }
 
-    // Level 3's camera, armed by the dress-up: the picture shows and flies out.
-    void photoPreview() {
+    // The level's camera, armed by its playthrough: the picture shows and flies out.
+    void photoPreview(int level) {
         game.tap("camera.png");
         ASSERT_NO_FATAL_FAILURE(comeUp("photoPreview"));
         game.seconds(0.5f);
-        game.mark(levelName(3, "4-photo"));
+        game.mark(levelName(level, "4-photo"));
         game.seconds(2.0f);
     }
 
@@ -155,9 +155,9 @@ protected:
     std::size_t looked = 0;  // trace lines already searched for screens
 };
 
-TEST_F(WholeGame, FromTheFirstLaunchThroughTheTenLevelsToThePhotoAndHome) {
+TEST_F(WholeGame, FromTheFirstLaunchThroughEveryLevelToThePhotoAndHome) {
     ASSERT_NO_FATAL_FAILURE(menusToTheFirstLevel());
-    for (int level = 1; level <= 10; ++level) ASSERT_NO_FATAL_FAILURE(playLevel(level));
+    for (const LevelEntry& level : levelList::all()) ASSERT_NO_FATAL_FAILURE(playLevel(level));
     ASSERT_NO_FATAL_FAILURE(photoAndHome());
 
     EXPECT_EQ(traced("scene"), scenes) << "every screen a scene of its own, in this order";
@@ -175,7 +175,7 @@ TEST_F(WholeGame, FromTheFirstLaunchThroughTheTenLevelsToThePhotoAndHome) {
     ASSERT_EQ(written.size(), positions.size());
     for (std::size_t i = 0; i < written.size(); ++i) EXPECT_NE(written[i].find(positions[i]), std::string::npos) << i;
 
-    // Level 3's photo, then the closing popup's, into the same file.
+    // The dress-up's photo, then the closing popup's, into the same file.
     EXPECT_EQ(game.trace().matching({R"("ev":"capture")", "GalleryImageName.png", R"("ok":true)"}).size(), 2u);
     const std::filesystem::path photo = game.data().path() / "GalleryImageName.png";
     ASSERT_TRUE(std::filesystem::exists(photo));

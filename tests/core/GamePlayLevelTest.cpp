@@ -1,6 +1,6 @@
 #include "app/GameRoutes.hpp"
-#include "app/LevelScenes.hpp"
 #include "core/GamePlayLevel.hpp"
+#include "core/Routes.hpp"
 #include "engine/editor/SceneReader.hpp"
 #include "engine/input/EventDispatcher.hpp"
 #include "engine/particles/ParticleSystem.hpp"
@@ -147,7 +147,7 @@ class EveryLevel : public Level, public ::testing::WithParamInterface<LevelCase>
 
 TEST_P(EveryLevel, SetsUpTheSharedSkeleton) {
     test.engine().events().setAccelerometerEnabled(false);
-    GamePlayLevel* level = run(createLevelScene(GetParam().number));
+    GamePlayLevel* level = run(routes::level(GetParam().number));
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->screenName(), GetParam().screen);
     EXPECT_TRUE(test.engine().events().isAccelerometerEnabled()) << "on although no level reads it";
@@ -183,7 +183,7 @@ TEST_P(EveryLevel, SetsUpTheSharedSkeleton) {
 }
 
 TEST_P(EveryLevel, HomeLeavesItsValueAndGoesToTheSelection) {
-    GamePlayLevel* level = run(createLevelScene(GetParam().number));
+    GamePlayLevel* level = run(routes::level(GetParam().number));
     ASSERT_NE(level, nullptr);
     ASSERT_NE(level->homeButton, nullptr);
     untilTouchable();

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace testing_support::playthroughs {
 
@@ -268,23 +270,55 @@ inline void playLevel10(Player& play) {
     ASSERT_TRUE(play.waitFor({R"("name":"TextAni","loop":true)"}));
 }
 
+// The recorded trace runs on until the popup's sounds have ended.
+inline void untilThePopupIsQuiet(Player& play) { play.seconds(3.0f); }
+
+// The closing popup's home ends the recorded trace of the last level.
+inline void homeFromTheClosingPopup(Player& play) {
+    play.seconds(1.0f);
+    play.tap("levelUpMenu/home");
+    play.seconds(1.0f);
+}
+
 using Playthrough = void (*)(Player&);
 
-// The playthrough of the level of that number; none while the level is still a placeholder.
-inline Playthrough playthroughOf(int level) {
-    switch (level) {
-    case 1: return &playLevel1;
-    case 2: return &playLevel2;
-    case 3: return &playLevel3;
-    case 4: return &playLevel4;
-    case 5: return &playLevel5;
-    case 6: return &playLevel6;
-    case 7: return &playLevel7;
-    case 8: return &playLevel8;
-    case 9: return &playLevel9;
-    case 10: return &playLevel10;
-    default: return nullptr;
-    }
+// How the whole game goes on once it has played a level.
+enum class Leaving { ThroughThePopup, ThroughItsOwnNext, AtTheGamesEnd };
+
+struct LevelPlaythrough {
+    const char* screenName;
+    Playthrough play;
+    // What the level's recorded trace holds after the playthrough; nothing for none.
+    Playthrough recordedEnding;
+    // The whole game plays the level this way (all of it, or its opening), then leaves it so.
+    Playthrough inWholeGame;
+    Leaving wholeGameLeaves = Leaving::ThroughThePopup;
+    bool wholeGameTakesAPhoto = false;
+};
+
+inline const std::vector<LevelPlaythrough>& levelPlaythroughs() {
+    static const std::vector<LevelPlaythrough> rows = {
+        {"GamePlayScene1", &playLevel1, &untilThePopupIsQuiet, &playLevel1},
+        {"GamePlaySceneShopping", &playLevel2, &untilThePopupIsQuiet, &playLevel2},
+        // Free play has no end of its own: the recording ends with her breathing again after the
+        // last piece, before next, so that it holds only this level's own trace.
+        {"GamePlaySceneDressUp", &playLevel3, nullptr, &playLevel3, Leaving::ThroughItsOwnNext, true},
+        {"GamePlayScenePizza", &playLevel4, &untilThePopupIsQuiet, &playLevel4},
+        {"GamePlaySceneNuggets", &playLevel5, &untilThePopupIsQuiet, &playLevel5Opening, Leaving::ThroughItsOwnNext},
+        {"GamePlaySceneCupCakeMaking", &playLevel6, &untilThePopupIsQuiet, &playLevel6},
+        {"GamePlaySceneJuiceMaking", &playLevel7, &untilThePopupIsQuiet, &playLevel7},
+        {"GamePlaySceneCleaning", &playLevel8, &untilThePopupIsQuiet, &playLevel8},
+        {"GamePlaySceneDishWashing", &playLevel9, &untilThePopupIsQuiet, &playLevel9},
+        {"GamePlaySceneEating", &playLevel10, &homeFromTheClosingPopup, &playLevel10, Leaving::AtTheGamesEnd},
+    };
+    return rows;
+}
+
+// The playthrough of the level of that screen; none for a level that has none yet.
+inline const LevelPlaythrough* playthroughOf(std::string_view screenName) {
+    for (const LevelPlaythrough& row : levelPlaythroughs())
+        if (screenName == row.screenName) return &row;
+    return nullptr;
 }
 
 }  // namespace testing_support::playthroughs
