@@ -191,6 +191,7 @@ void BM_WholeGameFramesDrawn(benchmark::State& state) {
         host::RunnerOptions options;
         options.headless = true;
         options.dataDir = (game.folder / "data").string();
+        options.assetsDir = PANTRY_SOURCE_DIR "/assets";
         FrameTimer timer;
         // The game's log lines would bury the figures; new screens and captures are all this
         // needs of the trace.

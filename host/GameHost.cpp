@@ -34,7 +34,6 @@ GameHost::GameHost(const RunnerOptions& options, std::optional<ScriptPlayer> scr
       script_(std::move(script)),
       makeApplication_(std::move(makeApplication)),
       engine_(engineOptions(options)) {
-    if (options_.assetsDir.empty()) engine_.files().setResourceRoot(PANTRY_DEFAULT_ASSETS);
     engine_.setRenderEveryFrame(!options_.noRender);
     if (!options_.promoHost.empty()) eng::setPromoHost(options_.promoHost);
     if (options_.java == "simulated") {

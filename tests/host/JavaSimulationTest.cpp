@@ -66,6 +66,7 @@ void play(const HeadlessRun& run) {
     options.noRender = true;
     options.seconds = run.seconds;
     options.dataDir = data.str();
+    options.assetsDir = PANTRY_SOURCE_DIR "/assets";
     options.screenHeight = run.screenHeight;
     options.screenWidth = run.screenHeight * 3 / 2;
     options.java = run.java;

@@ -49,6 +49,7 @@ int runScript(const std::string& script, const std::string& screen, double secon
     options.noRender = true;
     options.seconds = seconds;
     options.dataDir = data.str();
+    options.assetsDir = PANTRY_SOURCE_DIR "/assets";
     const auto [w, h] = std::pair{screen.substr(0, screen.find('x')), screen.substr(screen.find('x') + 1)};
     options.screenWidth = std::stoi(w);
     options.screenHeight = std::stoi(h);

@@ -57,6 +57,7 @@ TEST(MainMenuAfterTheSplash, BecomesVisibleInItsOrderThenWelcomesThenAnimates) {
     options.noRender = true;
     options.seconds = 9.5;
     options.dataDir = data.str();
+    options.assetsDir = PANTRY_SOURCE_DIR "/assets";
     host::GameHost game(options, std::nullopt);
     ASSERT_EQ(game.run(), 0);
 

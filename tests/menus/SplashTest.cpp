@@ -20,6 +20,7 @@ void launch(const TempFolder& data, double seconds, const std::string& promoHost
     options.noRender = true;
     options.seconds = seconds;
     options.dataDir = data.str();
+    options.assetsDir = PANTRY_SOURCE_DIR "/assets";
     options.promoHost = promoHost;
     host::GameHost game(options, std::nullopt);
     EXPECT_EQ(game.run(), 0);

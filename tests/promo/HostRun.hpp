@@ -50,6 +50,7 @@ private:
 // The run's exit status; the host's trace goes to the current trace sink.
 inline int runHost(host::RunnerOptions options, const std::string& script, Cover cover) {
     options.headless = true;
+    options.assetsDir = PANTRY_SOURCE_DIR "/assets";
     host::ParsedScript parsed = host::parseScript(script);
     if (const auto* error = std::get_if<host::ScriptError>(&parsed)) {
         ADD_FAILURE() << "script line " << error->line << ": " << error->message;

@@ -45,6 +45,7 @@ protected:
         options.noRender = true;
         options.seconds = 6.6;
         options.dataDir = data.str();
+        options.assetsDir = PANTRY_SOURCE_DIR "/assets";
         options.promoHost = c.promoHost ? c.promoHost : hostAndPort;
         host::GameHost game(options, std::nullopt);
         EXPECT_EQ(game.run(), 0);

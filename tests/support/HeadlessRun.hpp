@@ -12,6 +12,7 @@ inline host::RunnerOptions headlessOptions(double seconds, const TempFolder& dat
     options.noRender = true;
     options.seconds = seconds;
     options.dataDir = data.str();
+    options.assetsDir = PANTRY_SOURCE_DIR "/assets";
     return options;
 }
 

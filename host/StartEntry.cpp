@@ -1,0 +1,89 @@
+// The start entry: the game in a window, or headless on a virtual clock with scripts and a trace.
+#include "host/StartEntry.hpp"
+
+#include "host/GameHost.hpp"
+#include "host/RunnerOptions.hpp"
+#include "host/Script.hpp"
+#include "host/TraceFile.hpp"
+
+#include <atomic>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kBadOptions = 2;
+constexpr int kRunningAlready = 1;
+
+// One run, and so one application object, at a time: the engine, the trace and the store are
+// the process's.
+std::atomic<bool> running{false};
+
+struct RunClaim {
+    RunClaim() : claimed(!running.exchange(true)) {}
+    ~RunClaim() {
+        if (claimed) running = false;
+    }
+    const bool claimed;
+};
+
+std::optional<host::ScriptPlayer> loadScript(const std::string& file, bool& failed) {
+    failed = false;
+    if (file.empty()) return std::nullopt;
+    std::ifstream in(file);
+    if (!in) {
+        std::fprintf(stderr, "pantry-parade: cannot read the script %s\n", file.c_str());
+        failed = true;
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    host::ParsedScript parsed = host::parseScript(text.str());
+    if (const auto* error = std::get_if<host::ScriptError>(&parsed)) {
+        std::fprintf(stderr, "script line %d: %s\n", error->line, error->message.c_str());
+        failed = true;
+        return std::nullopt;
+    }
+    return host::ScriptPlayer(std::get<std::vector<host::ScriptCommand>>(std::move(parsed)));
+}
+
+}  // namespace
+
+extern "C" int SDL_main(int argc, char* argv[]) {
+    const RunClaim run;
+    if (!run.claimed) {
+        std::fputs("pantry-parade: the game runs already; a second start makes no second one\n", stderr);
+        return kRunningAlready;
+    }
+    const host::ParseResult parsed =
+        host::parseRunnerOptions(argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>());
+    if (parsed.helpRequested) {
+        std::fputs(host::runnerUsage(), stdout);
+        std::fputs(host::runnerHelp(), stdout);
+        return 0;
+    }
+    if (!parsed.options) {
+        std::fprintf(stderr, "pantry-parade: %s\n%s", parsed.error.c_str(), host::runnerUsage());
+        return kBadOptions;
+    }
+    const host::RunnerOptions& options = *parsed.options;
+    bool scriptFailed = false;
+    std::optional<host::ScriptPlayer> script = loadScript(options.scriptFile, scriptFailed);
+    if (scriptFailed) return host::GameHost::kScriptFailed;
+
+    host::TraceFile trace;
+    // A run on wall time is watched while it runs.
+    if (!trace.open(options.traceFile, !options.headless || options.realtime)) {
+        std::fprintf(stderr, "pantry-parade: cannot write the trace %s\n", options.traceFile.c_str());
+        return kBadOptions;
+    }
+    int status = 0;
+    {
+        host::GameHost game(options, std::move(script));
+        status = game.run();
+    }
+    return status;
+}
