@@ -84,7 +84,9 @@ void GamePlayLevel::addLevelListeners() {
 void GamePlayLevel::LoadButton() {
     homeButton = addSprite("home.png", plan_.home.position, plan_.home.zOrder);
     addSoundButton(plan_.soundButton, this);
-    if (plan_.next) nextButton = addSprite("next.png", plan_.next->position, plan_.next->zOrder);
+    // The last level of the list has nothing to go on to, whatever its plan says.
+    if (plan_.next && levelList::level(levelNumber() + 1))
+        nextButton = addSprite("next.png", plan_.next->position, plan_.next->zOrder);
     if (plan_.camera) cameraButton = addSprite("camera.png", plan_.camera->position, plan_.camera->zOrder, false);
     photoFrame = addSprite("frame.png", plan_.photoFrame.position, plan_.photoFrame.zOrder, false);
     if (plan_.interstitial == LevelPlan::Interstitial::InLoadButton) loadInterAd(this, nullptr);

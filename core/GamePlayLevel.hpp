@@ -72,14 +72,15 @@ public:
     void onContactPostSolve(eng::PhysicsContact& contact);
     void onAcceleration(const eng::Acceleration& reading);
 
-    // The capture's answer in levels 1, 4, 5 and 8; levels 3 and 10 answer in their own way.
+    // The capture's answer: the buttons back and the preview; free play and the last level answer in
+    // their own way.
     virtual void onScreenShot(bool succeeded, const std::string& path);
 
     eng::PhysicsWorld* physicsWorld = nullptr;  // not owned: the world of the scene holding the level
-    eng::Node* exitDialog = nullptr;            // a child once the level is visible; none in level 3
+    eng::Node* exitDialog = nullptr;            // a child once the level is visible, where it has one
     eng::Sprite* homeButton = nullptr;          // the rest are children of the level, where it has them
-    eng::Sprite* nextButton = nullptr;          // none in level 10
-    eng::Sprite* cameraButton = nullptr;        // levels 1, 3, 4, 5, 8 and 10
+    eng::Sprite* nextButton = nullptr;          // none in the last level
+    eng::Sprite* cameraButton = nullptr;        // in the levels that take photos
     eng::Sprite* photoFrame = nullptr;
     eng::Node* handPointer = nullptr;
     eng::ParticleSystem* touchSparkle = nullptr;
@@ -188,13 +189,13 @@ protected:
     void levelComplete(int levelNumber);
 
     // --- photo --------------------------------------------------------------------------
-    // Levels 1, 4, 5 and 8: the buttons go, the frame shows, the screen is captured.
+    // The buttons go, the frame shows, the screen is captured.
     void capturePhoto();
     // The capture itself, into the photo file, answered by onScreenShot.
     void requestPhoto();
     // The picture at half the window's size in the middle, then off at the bottom.
     void showPhotoPreview(const std::string& path);
-    // Level 10: the snapshot scene shows the picture.
+    // The last level's photo: the snapshot scene shows the picture.
     void openSnapshot();
 
     const LevelPlan& plan() const { return plan_; }

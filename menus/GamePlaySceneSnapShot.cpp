@@ -1,5 +1,6 @@
 #include "menus/GamePlaySceneSnapShot.hpp"
 
+#include "core/LevelList.hpp"
 #include "core/PhotoFile.hpp"
 #include "core/ScreenFactory.hpp"
 #include "engine/platform/Engine.hpp"
@@ -65,6 +66,7 @@ void GamePlaySceneSnapShot::eventHandler(MenuItem* sender) {
     } else if (sender == replayItem) {
         replayItem->setEnabled(false);
         Engine::current()->events().removeAllListeners();
-        runScene(routes::level(10));
+        // The photo was taken at the end of the last level, which replay plays again.
+        runScene(routes::level(levelList::count()));
     }
 }

@@ -1,4 +1,4 @@
-// The photo of the last level over the whole screen, with home (main menu) and replay (level 10).
+// The photo of the last level over the whole screen, with home (main menu) and replay (that level).
 #pragma once
 
 #include "core/loadAd.hpp"
