@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.hpp"
 #include "engine/base/Trace.hpp"
+#include "engine/java/JniJavaSide.hpp"
 #include "engine/net/PromoHost.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/scene/Scene.hpp"
@@ -9,8 +10,6 @@
 #include "host/JavaSimulation.hpp"
 #include "host/NodePath.hpp"
 #include "host/QuitSignals.hpp"
-
-#include <SDL2/SDL.h>
 
 #include <cmath>
 #include <filesystem>
@@ -40,6 +39,8 @@ GameHost::GameHost(const RunnerOptions& options, std::optional<ScriptPlayer> scr
         auto simulation = std::make_unique<JavaSimulation>(engine_, options_.headless);
         javaSimulation_ = simulation.get();
         engine_.setJava(std::move(simulation));
+    } else if (options_.java == "app") {
+        engine_.setJava(std::make_unique<eng::JniJavaSide>(engine_.mainThread()));
     }
     engine_.setViewFactory([this](const std::string& name) { return openView(name); });
 }
@@ -86,7 +87,8 @@ int GameHost::run() {
     for (frame_ = 0;; ++frame_) {
         if (frame_ > 0) clock.waitForNextFrame();
         eng::Trace::setFrame(frame_);
-        if (!options_.headless) pumpWindowEvents();
+        // Headless too: the platform's notifications (an app's lifecycle) come this way.
+        events_.pump(window_.get());
         if (quitSignals.arrived()) quitRequested_ = true;
         if (script_ && !script_->runFrame(frame_, *this)) return exitCode_ = kScriptFailed;
         if (!inBackground_ && engine_.director().isAnimating()) runOneFrame();
@@ -110,50 +112,7 @@ bool GameHost::runOneFrame() {
     return drawn;
 }
 
-void GameHost::pumpWindowEvents() {
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        switch (event.type) {
-            case SDL_QUIT: quitRequested_ = true; break;
-            case SDL_MOUSEBUTTONDOWN:
-                if (event.button.button == SDL_BUTTON_LEFT) {
-                    mouseDown_ = true;
-                    touchPixel(eng::Engine::TouchPhase::Began, {float(event.button.x), float(event.button.y)});
-                }
-                break;
-            case SDL_MOUSEMOTION:
-                if (mouseDown_) touchPixel(eng::Engine::TouchPhase::Moved, {float(event.motion.x), float(event.motion.y)});
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (event.button.button == SDL_BUTTON_LEFT && mouseDown_) {
-                    mouseDown_ = false;
-                    touchPixel(eng::Engine::TouchPhase::Ended, {float(event.button.x), float(event.button.y)});
-                }
-                break;
-            case SDL_KEYUP:
-                if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_BACKSPACE) backKey();
-                break;
-            case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) background();
-                if (event.window.event == SDL_WINDOWEVENT_RESTORED) foreground();
-                break;
-            default: break;
-        }
-    }
-}
-
 void GameHost::touchPixel(eng::Engine::TouchPhase phase, eng::Vec2 pixel) {
-    // Window coordinates to drawable pixels (they differ on high-density displays).
-    if (window_ && !options_.headless) {
-        int windowW = 0, windowH = 0, drawW = 0, drawH = 0;
-        SDL_GetWindowSize(window_->handle(), &windowW, &windowH);
-        window_->drawableSize(drawW, drawH);
-        if (windowW > 0 && windowH > 0) pixel = {pixel.x * drawW / windowW, pixel.y * drawH / windowH};
-    }
-    queueTouch(phase, pixel);
-}
-
-void GameHost::queueTouch(eng::Engine::TouchPhase phase, eng::Vec2 pixel) {
     if (javaSimulation_ && javaSimulation_->takesTouch(phase)) return;
     engine_.queueTouch(phase, 0, pixel);
 }
@@ -164,7 +123,7 @@ void GameHost::touch(Touch phase, eng::Vec2 point) {
     static constexpr eng::Engine::TouchPhase phases[] = {eng::Engine::TouchPhase::Began,
                                                          eng::Engine::TouchPhase::Moved,
                                                          eng::Engine::TouchPhase::Ended};
-    queueTouch(phases[static_cast<int>(phase)], pixel);
+    touchPixel(phases[static_cast<int>(phase)], pixel);
 }
 
 void GameHost::backKey() { engine_.queueBackKey(); }
@@ -172,6 +131,7 @@ void GameHost::backKey() { engine_.queueBackKey(); }
 void GameHost::background() {
     if (inBackground_) return;
     inBackground_ = true;
+    eng::Trace::emit("lifecycle", {{"state", std::string("background")}});
     engine_.flushStore();
     if (app_) app_->applicationDidEnterBackground();
 }
@@ -179,6 +139,7 @@ void GameHost::background() {
 void GameHost::foreground() {
     if (!inBackground_) return;
     inBackground_ = false;
+    eng::Trace::emit("lifecycle", {{"state", std::string("foreground")}});
     if (app_) app_->applicationWillEnterForeground();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/platform/Engine.hpp"
 #include "host/RunnerOptions.hpp"
 #include "host/ScriptPlayer.hpp"
+#include "host/SdlEventPump.hpp"
 #include "host/SdlWindow.hpp"
 
 #include <cstdint>
@@ -17,7 +18,7 @@ namespace host {
 
 class JavaSimulation;
 
-class GameHost : public ScriptTarget {
+class GameHost : public ScriptTarget, public PlatformInput {
 public:
     // Exit statuses besides 0.
     static constexpr int kScriptFailed = 3;
@@ -32,7 +33,7 @@ public:
     // Runs until the game ends, the script quits or the time is up; returns the exit status.
     int run();
 
-    // ScriptTarget
+    // ScriptTarget, and PlatformInput's calls of the same names
     void touch(Touch phase, eng::Vec2 point) override;
     void backKey() override;
     void background() override;
@@ -41,14 +42,12 @@ public:
     void quit() override;
     void java(const std::string& text) override;
     std::optional<eng::Vec2> resolve(const std::string& path) override;
+    // PlatformInput; a simulated ad may take the touch.
+    void touchPixel(eng::Engine::TouchPhase phase, eng::Vec2 pixel) override;
 
 private:
     std::unique_ptr<eng::View> openView(const std::string& name);
     bool runOneFrame();
-    void pumpWindowEvents();
-    void touchPixel(eng::Engine::TouchPhase phase, eng::Vec2 pixel);
-    // Every touch in screen pixels, from the window or the script; a simulated ad may take it.
-    void queueTouch(eng::Engine::TouchPhase phase, eng::Vec2 pixel);
     std::int64_t lastFrame() const;
 
     RunnerOptions options_;
@@ -58,10 +57,10 @@ private:
     JavaSimulation* javaSimulation_ = nullptr;  // owned by the engine; none with --java none
     std::unique_ptr<eng::Application> app_;
     std::unique_ptr<SdlWindow> window_;
+    SdlEventPump events_{*this};
     std::int64_t frame_ = 0;
     bool quitRequested_ = false;
     bool inBackground_ = false;
-    bool mouseDown_ = false;
     int exitCode_ = 0;
 };
 

@@ -30,7 +30,7 @@ bool parseScreen(const std::string& text, int& width, int& height) {
 const char* runnerUsage() {
     return "usage: pantry-parade [--headless] [--no-render] [--realtime] [--seconds S] [--script FILE]\n"
            "                     [--trace FILE|-] [--data DIR] [--assets DIR] [--screen WxH]\n"
-           "                     [--promo-host HOST[:PORT]] [--java simulated|none]\n";
+           "                     [--promo-host HOST[:PORT]] [--java app|simulated|none]\n";
 }
 
 const char* runnerHelp() {
@@ -45,7 +45,8 @@ const char* runnerHelp() {
            "  --assets DIR              the resource root\n"
            "  --screen WxH              the screen size in pixels, default 960x640\n"
            "  --promo-host HOST[:PORT]  the promotion server\n"
-           "  --java simulated|none     the simulated Java side (default) or none\n"
+           "  --java app|simulated|none the app's Java side (the default inside a JVM), the simulated\n"
+           "                            one (the default elsewhere) or none\n"
            "\n"
            "The headless clock: every frame is 1/30 s of game time and runs as fast as the machine\n"
            "allows, so a run is reproducible frame for frame. While an HTTP request or a download is\n"
@@ -53,8 +54,8 @@ const char* runnerHelp() {
            "would on a device. The window always follows wall time.\n";
 }
 
-ParseResult parseRunnerOptions(const std::vector<std::string>& arguments) {
-    RunnerOptions options;
+ParseResult parseRunnerOptions(const std::vector<std::string>& arguments, RunnerOptions defaults) {
+    RunnerOptions options = std::move(defaults);
     using Setter = std::function<bool(const std::string&)>;
     const std::map<std::string, Setter> valued = {
         {"--seconds", [&](const std::string& v) {
@@ -69,7 +70,7 @@ ParseResult parseRunnerOptions(const std::vector<std::string>& arguments) {
         {"--assets", [&](const std::string& v) { options.assetsDir = v; return !v.empty(); }},
         {"--screen", [&](const std::string& v) { return parseScreen(v, options.screenWidth, options.screenHeight); }},
         {"--promo-host", [&](const std::string& v) { options.promoHost = v; return true; }},
-        {"--java", [&](const std::string& v) { options.java = v; return v == "simulated" || v == "none"; }},
+        {"--java", [&](const std::string& v) { options.java = v; return v == "app" || v == "simulated" || v == "none"; }},
     };
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];

@@ -19,6 +19,8 @@ struct RunnerOptions {
     int screenWidth = 960;
     int screenHeight = 640;
     std::string promoHost;
+    // "app": the app's helper class in the JVM that loaded the library; "simulated": the
+    // host's stand-in; "none": nothing answers.
     std::string java = "simulated";
 };
 
@@ -28,7 +30,8 @@ struct ParseResult {
     bool helpRequested = false;
 };
 
-ParseResult parseRunnerOptions(const std::vector<std::string>& arguments);
+// What the arguments leave alone keeps its value in defaults.
+ParseResult parseRunnerOptions(const std::vector<std::string>& arguments, RunnerOptions defaults = {});
 // The synopsis, printed with a bad option too.
 const char* runnerUsage();
 // What --help adds below the synopsis: each option and the clock's rule.

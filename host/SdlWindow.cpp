@@ -8,6 +8,10 @@ namespace host {
 
 bool SdlWindow::initVideo(bool offscreen) {
     if (offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // Under SDL's Android activity: the back key is the game's (its exit dialog), not the
+    // activity's, and the screen stays landscape.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         eng::log("host", std::string("cannot start video: ") + SDL_GetError());
         return false;

@@ -1,10 +1,15 @@
 // The start entry: the game in a window, or headless on a virtual clock with scripts and a trace.
 #include "host/StartEntry.hpp"
 
+#include "engine/java/JniJavaSide.hpp"
 #include "host/GameHost.hpp"
 #include "host/RunnerOptions.hpp"
 #include "host/Script.hpp"
 #include "host/TraceFile.hpp"
+
+#ifdef __ANDROID__
+#include <SDL2/SDL_system.h>
+#endif
 
 #include <atomic>
 #include <cstdio>
@@ -58,8 +63,15 @@ extern "C" int SDL_main(int argc, char* argv[]) {
         std::fputs("pantry-parade: the game runs already; a second start makes no second one\n", stderr);
         return kRunningAlready;
     }
-    const host::ParseResult parsed =
-        host::parseRunnerOptions(argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>());
+    // Inside the app, the texts go to its Java side.
+    host::RunnerOptions defaults;
+    if (eng::JniJavaSide::loadedByJvm()) defaults.java = "app";
+#ifdef __ANDROID__
+    // The app's own files folder.
+    if (const char* files = SDL_AndroidGetInternalStoragePath()) defaults.dataDir = files;
+#endif
+    const host::ParseResult parsed = host::parseRunnerOptions(
+        argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>(), defaults);
     if (parsed.helpRequested) {
         std::fputs(host::runnerUsage(), stdout);
         std::fputs(host::runnerHelp(), stdout);

@@ -8,17 +8,32 @@
 #include <string>
 #include <vector>
 
+#ifdef __ANDROID__
+#include <android/log.h>
+#endif
+
 namespace eng {
 namespace {
 std::atomic<bool> echo{true};
+
+// The platform log: standard error on a desktop; the system log (logcat) on Android, where
+// standard error goes nowhere, each line a debug line under its own tag.
+void echoLine(std::string_view tag, std::string_view text) {
+#ifdef __ANDROID__
+    __android_log_print(ANDROID_LOG_DEBUG, std::string(tag).c_str(), "%.*s", static_cast<int>(text.size()),
+                        text.data());
+#else
+    std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(tag.size()), tag.data(), static_cast<int>(text.size()),
+                 text.data());
+#endif
 }
+
+}  // namespace
 
 void setLogEcho(bool toStandardError) { echo = toStandardError; }
 
 void log(std::string_view tag, std::string_view text) {
-    if (echo)
-        std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(tag.size()), tag.data(),
-                     static_cast<int>(text.size()), text.data());
+    if (echo) echoLine(tag, text);
     Trace::emit("log", {{"tag", std::string(tag)}, {"text", std::string(text)}});
 }
 

@@ -65,6 +65,8 @@ void findHelperClass(JNIEnv* env) {
 
 }  // namespace
 
+bool JniJavaSide::loadedByJvm() { return javaVm != nullptr; }
+
 void JniJavaSide::transmit(const std::string& jsonText) {
     if (!javaVm || !messageMethod) return;
     const std::optional<std::string> text = toModifiedUtf8(jsonText);

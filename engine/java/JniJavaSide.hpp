@@ -11,6 +11,9 @@ class JniJavaSide : public JavaSide {
 public:
     using JavaSide::JavaSide;
 
+    // Whether a JVM has loaded the library (and so whose helper class the texts would reach).
+    static bool loadedByJvm();
+
 protected:
     void transmit(const std::string& jsonText) override;
 };
