@@ -6,7 +6,7 @@
 #include "engine/editor/SceneReader.hpp"
 #include "engine/particles/ParticleSystem.hpp"
 #include "engine/platform/Engine.hpp"
-#include "engine/render/Renderer.hpp"
+#include "engine/render/GlRenderer.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "engine/store/KeyValueStore.hpp"
@@ -66,7 +66,7 @@ public:
         installGameRoutes();
         engine_.store().setBool("soundState", true);
         engine_.store().setBool("effectState", true);
-        auto renderer = std::make_unique<eng::Renderer>();
+        auto renderer = std::make_unique<eng::GlRenderer>();
         if (renderer->init()) engine_.setRenderer(std::move(renderer));
         engine_.director().runWithScene(eng::Scene::create());
         engine_.runFrame();

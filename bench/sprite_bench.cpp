@@ -3,7 +3,7 @@
 // at most 1.3 × the limit's; the engine's CPU work (traversal, transforms, batching) at most
 // 100 ns a sprite.
 #include "Bunnies.hpp"
-#include "engine/render/Renderer.hpp"
+#include "engine/render/GlRenderer.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "support/OffscreenGl.hpp"
@@ -20,7 +20,7 @@ namespace {
 void BM_EngineBunnymark(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     const bool mixedZ = state.range(1) != 0;
-    eng::Renderer renderer;
+    eng::GlRenderer renderer;
     if (!renderer.init()) {
         state.SkipWithError("no renderer");
         return;

@@ -4,7 +4,8 @@
 #include "engine/base/Trace.hpp"
 #include "engine/java/JniJavaSide.hpp"
 #include "engine/net/PromoHost.hpp"
-#include "engine/render/Renderer.hpp"
+#include "engine/render/GlRenderer.hpp"
+#include "engine/render/NullRenderer.hpp"
 #include "engine/scene/Scene.hpp"
 #include "host/FrameClock.hpp"
 #include "host/JavaSimulation.hpp"
@@ -53,7 +54,11 @@ GameHost::~GameHost() {
 std::unique_ptr<eng::View> GameHost::openView(const std::string& name) {
     const eng::Size screen{static_cast<float>(options_.screenWidth), static_cast<float>(options_.screenHeight)};
     auto view = std::make_unique<eng::View>(name, screen);
-    if (window_) return view;
+    if (window_ || engine_.renderer()) return view;
+    if (options_.noGl) {
+        engine_.setRenderer(std::make_unique<eng::NullRenderer>());
+        return view;
+    }
     window_ = std::make_unique<SdlWindow>();
     const eng::GLContextAttrs attrs = app_ ? app_->glContextAttrs() : eng::GLContextAttrs{};
     if (!SdlWindow::initVideo(options_.headless) ||
@@ -64,7 +69,7 @@ std::unique_ptr<eng::View> GameHost::openView(const std::string& name) {
     int width = 0, height = 0;
     window_->drawableSize(width, height);
     view->setFrameSize({static_cast<float>(width), static_cast<float>(height)});
-    auto renderer = std::make_unique<eng::Renderer>();
+    auto renderer = std::make_unique<eng::GlRenderer>();
     if (renderer->init()) engine_.setRenderer(std::move(renderer));
     return view;
 }

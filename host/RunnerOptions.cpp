@@ -28,8 +28,8 @@ bool parseScreen(const std::string& text, int& width, int& height) {
 }  // namespace
 
 const char* runnerUsage() {
-    return "usage: pantry-parade [--headless] [--no-render] [--realtime] [--seconds S] [--script FILE]\n"
-           "                     [--trace FILE|-] [--data DIR] [--assets DIR] [--screen WxH]\n"
+    return "usage: pantry-parade [--headless] [--no-render] [--no-gl] [--realtime] [--seconds S]\n"
+           "                     [--script FILE] [--trace FILE|-] [--data DIR] [--assets DIR] [--screen WxH]\n"
            "                     [--promo-host HOST[:PORT]] [--java app|simulated|none]\n";
 }
 
@@ -37,6 +37,8 @@ const char* runnerHelp() {
     return "\n"
            "  --headless                no window and no audio device, on the virtual clock\n"
            "  --no-render               draw only the frames a capture or a shot needs\n"
+           "  --no-gl                   headless and --no-render with no GL context at all: pictures are\n"
+           "                            read for their sizes only, captures fail, shot lines are refused\n"
            "  --realtime                headless, follow wall time for the whole run (1/30 s a frame)\n"
            "  --seconds S               stop after S seconds of game time, exit status 0\n"
            "  --script FILE             run the script's commands (see docs/runner.md)\n"
@@ -79,6 +81,8 @@ ParseResult parseRunnerOptions(const std::vector<std::string>& arguments, Runner
             options.headless = true;
         } else if (argument == "--no-render") {
             options.noRender = true;
+        } else if (argument == "--no-gl") {
+            options.noGl = options.headless = options.noRender = true;
         } else if (argument == "--realtime") {
             options.realtime = true;
         } else if (auto it = valued.find(argument); it != valued.end()) {

@@ -10,6 +10,7 @@ namespace host {
 struct RunnerOptions {
     bool headless = false;
     bool noRender = false;
+    bool noGl = false;  // implies headless and noRender
     bool realtime = false;
     std::optional<double> seconds;
     std::string scriptFile;

@@ -35,13 +35,23 @@ struct RunClaim {
     const bool claimed;
 };
 
-std::optional<host::ScriptPlayer> loadScript(const std::string& file, bool& failed) {
-    failed = false;
-    if (file.empty()) return std::nullopt;
-    std::ifstream in(file);
+// The first line that asks for a picture of the screen, or 0.
+int firstShotLine(const std::vector<host::ScriptCommand>& commands) {
+    int first = 0;
+    for (const host::ScriptCommand& command : commands)
+        if (command.kind == host::ScriptCommand::Kind::Shot && (first == 0 || command.line < first))
+            first = command.line;
+    return first;
+}
+
+// Sets status to the exit status when the script cannot be played.
+std::optional<host::ScriptPlayer> loadScript(const host::RunnerOptions& options, int& status) {
+    status = 0;
+    if (options.scriptFile.empty()) return std::nullopt;
+    std::ifstream in(options.scriptFile);
     if (!in) {
-        std::fprintf(stderr, "pantry-parade: cannot read the script %s\n", file.c_str());
-        failed = true;
+        std::fprintf(stderr, "pantry-parade: cannot read the script %s\n", options.scriptFile.c_str());
+        status = host::GameHost::kScriptFailed;
         return std::nullopt;
     }
     std::ostringstream text;
@@ -49,10 +59,17 @@ std::optional<host::ScriptPlayer> loadScript(const std::string& file, bool& fail
     host::ParsedScript parsed = host::parseScript(text.str());
     if (const auto* error = std::get_if<host::ScriptError>(&parsed)) {
         std::fprintf(stderr, "script line %d: %s\n", error->line, error->message.c_str());
-        failed = true;
+        status = host::GameHost::kScriptFailed;
         return std::nullopt;
     }
-    return host::ScriptPlayer(std::get<std::vector<host::ScriptCommand>>(std::move(parsed)));
+    auto commands = std::get<std::vector<host::ScriptCommand>>(std::move(parsed));
+    // Without GL there are no pixels to take a picture of.
+    if (const int line = firstShotLine(commands); options.noGl && line != 0) {
+        std::fprintf(stderr, "script line %d: shot needs pixels, which --no-gl has none of\n", line);
+        status = kBadOptions;
+        return std::nullopt;
+    }
+    return host::ScriptPlayer(std::move(commands));
 }
 
 }  // namespace
@@ -82,9 +99,9 @@ extern "C" int SDL_main(int argc, char* argv[]) {
         return kBadOptions;
     }
     const host::RunnerOptions& options = *parsed.options;
-    bool scriptFailed = false;
-    std::optional<host::ScriptPlayer> script = loadScript(options.scriptFile, scriptFailed);
-    if (scriptFailed) return host::GameHost::kScriptFailed;
+    int scriptStatus = 0;
+    std::optional<host::ScriptPlayer> script = loadScript(options, scriptStatus);
+    if (scriptStatus != 0) return scriptStatus;
 
     host::TraceFile trace;
     // A run on wall time is watched while it runs.

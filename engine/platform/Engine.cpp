@@ -169,7 +169,9 @@ void Engine::finishCaptures() {
     std::vector<CaptureRequest> requests;
     requests.swap(captures_);
     for (CaptureRequest& request : requests) {
-        const bool ok = files_.ensureWritablePath() && writePngFile(request.path, width, height, pixels.data());
+        if (pixels.empty()) log("capture", "no pixels to capture into " + request.path + ": nothing is drawn");
+        const bool ok = !pixels.empty() && files_.ensureWritablePath() &&
+                        writePngFile(request.path, width, height, pixels.data());
         // A picture shown from the cache must never be an older one of the same name.
         textures_.removeTextureForFile(request.path);
         Trace::emit("capture", {{"path", request.path}, {"ok", ok}});

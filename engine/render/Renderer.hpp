@@ -1,4 +1,5 @@
-// Batches textured, tinted quads and draws them with OpenGL ES 2.0.
+// What the scene draws through: textured, tinted quads in design points, a frame at a time.
+// GlRenderer draws them with OpenGL ES 2.0; NullRenderer drops them, for runs without GL.
 #pragma once
 
 #include "engine/base/Color.hpp"
@@ -6,7 +7,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <vector>
 
 namespace eng {
@@ -30,58 +30,30 @@ struct Quad {
 
 class Renderer {
 public:
-    Renderer();
-    ~Renderer();
-    Renderer(const Renderer&) = delete;
-    Renderer& operator=(const Renderer&) = delete;
-
-    // Needs a current GL context; false (with a log line) when the GL set-up fails.
-    bool init();
+    virtual ~Renderer() = default;
 
     // The whole design area is mapped onto the whole screen (exact fit).
     // Without clearing, what follows is drawn over the frame already in the buffer.
-    void beginFrame(int screenWidth, int screenHeight, Size designSize, bool clear = true);
+    virtual void beginFrame(int screenWidth, int screenHeight, Size designSize, bool clear) = 0;
+    void beginFrame(int screenWidth, int screenHeight, Size designSize) {
+        beginFrame(screenWidth, screenHeight, designSize, true);
+    }
     // program may be null for the standard position-texture-colour program.
-    void submit(float globalZ, Texture* texture, BlendMode blend, ShaderProgram* program, const Quad& quad);
+    virtual void submit(float globalZ, Texture* texture, BlendMode blend, ShaderProgram* program,
+                        const Quad& quad) = 0;
     // Runs a visit of something not drawn yet (a screen about to fade in) and starts decoding
     // the pictures it would draw in the background; what it submits is dropped.
-    void lookAhead(const std::function<void()>& visit);
-    // Puts what was submitted in drawing order, by global z-order (stable; nothing to do when
-    // already in order), and groups it into runs of equal texture, blend mode and program.
-    // endFrame does it when nobody did; calling it first lets the CPU side of a frame be timed
-    // apart from GL.
-    void sortAndBatch();
-    // Draws what was submitted, one draw call per run.
-    void endFrame();
-    // After the last command of a frame: hands it to the driver and keeps the driver from
-    // queueing more than a few frames (an offscreen surface is never swapped).
-    void finishFrame();
+    virtual void lookAhead(const std::function<void()>& visit) = 0;
+    // Draws what was submitted.
+    virtual void endFrame() = 0;
+    // After the last command of a frame.
+    virtual void finishFrame() = 0;
 
     // A 1 × 1 white picture for untextured quads (fades, colour layers).
-    Texture* whiteTexture() const;
-    int drawCallsLastFrame() const { return drawCalls_; }
+    virtual Texture* whiteTexture() const = 0;
 
-    // RGBA rows of the current back buffer, top row first.
-    std::vector<std::uint8_t> readPixels(int width, int height) const;
-
-private:
-    struct Command;
-    struct Run {
-        std::size_t first;  // the command and quad it starts at, in drawing order
-        std::size_t count;
-    };
-    struct GlState;
-
-    void drawRun(const Run& run);
-
-    std::vector<Command> commands_;
-    std::vector<Quad> quads_;  // in submission order; commands_ point into it
-    bool batched_ = false;
-    const Quad* orderedQuads_ = nullptr;  // quads_ or sortedQuads_, in drawing order
-    std::vector<Quad> sortedQuads_;
-    std::vector<Run> runs_;
-    std::unique_ptr<GlState> gl_;
-    int drawCalls_ = 0;
+    // RGBA rows of the current back buffer, top row first; empty when there are no pixels.
+    virtual std::vector<std::uint8_t> readPixels(int width, int height) const = 0;
 };
 
 }  // namespace eng

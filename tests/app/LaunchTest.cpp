@@ -15,7 +15,7 @@ std::vector<std::string> traceOf(const std::string& script, const std::string& e
     testing_support::TempFolder folder;
     const std::string scriptFile = folder.write("script.txt", script);
     const std::string traceFile = folder.file("trace.jsonl");
-    const std::string command = std::string(PANTRY_EXECUTABLE) + " --headless --no-render --seconds 1 --data " +
+    const std::string command = std::string(PANTRY_EXECUTABLE) + " --no-gl --seconds 1 --data " +
                                 folder.file("data") + " --script " + scriptFile + " --trace " + traceFile + " " +
                                 extra + " 2>/dev/null";
     EXPECT_EQ(std::system(command.c_str()), 0);

@@ -1,4 +1,4 @@
-#include "engine/render/Renderer.hpp"
+#include "engine/render/GlRenderer.hpp"
 #include "host/JavaSimulation.hpp"
 #include "support/OffscreenGl.hpp"
 #include "support/TestEngine.hpp"
@@ -14,7 +14,7 @@ using testing_support::TestEngine;
 class SimulatedAdDrawing : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto renderer = std::make_unique<eng::Renderer>();
+        auto renderer = std::make_unique<eng::GlRenderer>();
         ASSERT_TRUE(renderer->init());
         test.engine().setRenderer(std::move(renderer));
         auto owned = std::make_unique<host::JavaSimulation>(test.engine(), true);

@@ -1,5 +1,6 @@
 #include "host/GameHost.hpp"
 #include "host/JavaSimulation.hpp"
+#include "support/HeadlessRun.hpp"
 #include "support/TestEngine.hpp"
 
 #include <gtest/gtest.h>
@@ -61,12 +62,7 @@ std::vector<std::int64_t> framesOf(const TraceRecorder& trace, const std::string
 
 void play(const HeadlessRun& run) {
     TempFolder data;
-    host::RunnerOptions options;
-    options.headless = true;
-    options.noRender = true;
-    options.seconds = run.seconds;
-    options.dataDir = data.str();
-    options.assetsDir = PANTRY_SOURCE_DIR "/assets";
+    host::RunnerOptions options = testing_support::headlessOptions(run.seconds, data);
     options.screenHeight = run.screenHeight;
     options.screenWidth = run.screenHeight * 3 / 2;
     options.java = run.java;

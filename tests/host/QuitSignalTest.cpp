@@ -74,7 +74,9 @@ TEST(QuitSignals, TheProcessGetsItsOwnHandlersBackAfterARun) {
     sigaction(SIGTERM, &own, &before);
     {
         testing_support::TempFolder data;
-        host::GameHost game(testing_support::headlessOptions(1.0, data), std::nullopt);
+        host::RunnerOptions options = testing_support::headlessOptions(1.0, data);
+        options.noGl = false;  // SDL's video catches the quit signals too
+        host::GameHost game(options, std::nullopt);
         EXPECT_EQ(game.run(), 0);
     }
     sigaction(SIGTERM, &before, &after);

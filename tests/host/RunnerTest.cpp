@@ -1,5 +1,6 @@
 #include "engine/scene/Action.hpp"
 #include "host/GameHost.hpp"
+#include "support/HeadlessRun.hpp"
 #include "support/TestEngine.hpp"
 
 #include <gtest/gtest.h>
@@ -44,12 +45,7 @@ private:
 
 int runScript(const std::string& script, const std::string& screen, double seconds) {
     TempFolder data;
-    host::RunnerOptions options;
-    options.headless = true;
-    options.noRender = true;
-    options.seconds = seconds;
-    options.dataDir = data.str();
-    options.assetsDir = PANTRY_SOURCE_DIR "/assets";
+    host::RunnerOptions options = testing_support::headlessOptions(seconds, data);
     const auto [w, h] = std::pair{screen.substr(0, screen.find('x')), screen.substr(screen.find('x') + 1)};
     options.screenWidth = std::stoi(w);
     options.screenHeight = std::stoi(h);
@@ -106,6 +102,15 @@ TEST(Runner, BadOptionsExitWithStatusTwoAndBadScriptsWithThree) {
     EXPECT_EQ(runExecutable("--headless --screen 0x10"), 2);
     EXPECT_EQ(runExecutable("--headless --no-render --seconds 0.1 --script " + bad), 3);
     EXPECT_EQ(runExecutable("--headless --no-render --seconds 0.1 --data " + folder.str()), 0);
+}
+
+TEST(Runner, WithoutGlAScriptWithAShotIsRefusedBeforeItStartsAndOneWithoutPlays) {
+    TempFolder folder;
+    const std::string shot = folder.write("shot.txt", "at 0 tap 10 10\nat 0.1 shot picture.png\n");
+    const std::string taps = folder.write("taps.txt", "at 0 tap 10 10\n");
+    const std::string data = " --data " + folder.str() + "/data";
+    EXPECT_EQ(runExecutable("--no-gl --seconds 0.2 --script " + shot + data), 2);
+    EXPECT_EQ(runExecutable("--no-gl --seconds 0.2 --script " + taps + data), 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "menus/MainMenu.hpp"
 #include "promo/Promotion.hpp"
 #include "promo/mainAd.hpp"
+#include "support/HeadlessRun.hpp"
 
 #include <gtest/gtest.h>
 
@@ -52,12 +53,7 @@ constexpr std::int64_t kEntryFinished = kMenuFrame + 15;
 TEST(MainMenuAfterTheSplash, BecomesVisibleInItsOrderThenWelcomesThenAnimates) {
     TraceRecorder trace;
     testing_support::TempFolder data;
-    host::RunnerOptions options;
-    options.headless = true;
-    options.noRender = true;
-    options.seconds = 9.5;
-    options.dataDir = data.str();
-    options.assetsDir = PANTRY_SOURCE_DIR "/assets";
+    const host::RunnerOptions options = testing_support::headlessOptions(9.5, data);
     host::GameHost game(options, std::nullopt);
     ASSERT_EQ(game.run(), 0);
 

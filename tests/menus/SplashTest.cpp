@@ -3,6 +3,7 @@
 #include "menus/Splash.hpp"
 #include "promo/Promotion.hpp"
 #include "engine/store/KeyValueStore.hpp"
+#include "support/HeadlessRun.hpp"
 #include "support/TestEngine.hpp"
 
 #include <gtest/gtest.h>
@@ -15,12 +16,7 @@ using testing_support::TraceRecorder;
 
 // The whole launch, headless, with the game's own application object.
 void launch(const TempFolder& data, double seconds, const std::string& promoHost = {}) {
-    host::RunnerOptions options;
-    options.headless = true;
-    options.noRender = true;
-    options.seconds = seconds;
-    options.dataDir = data.str();
-    options.assetsDir = PANTRY_SOURCE_DIR "/assets";
+    host::RunnerOptions options = testing_support::headlessOptions(seconds, data);
     options.promoHost = promoHost;
     host::GameHost game(options, std::nullopt);
     EXPECT_EQ(game.run(), 0);

@@ -5,6 +5,7 @@
 
 #include "host/GameHost.hpp"
 #include "promo/PictureCheck.hpp"
+#include "support/HeadlessRun.hpp"
 
 namespace promo_test {
 namespace {
@@ -40,12 +41,7 @@ protected:
         server.route(kExitFeedPath, c.feeds.value_or(answer(200, withHost(kExitFeed, hostAndPort))));
         server.route(kMainFeedPath, c.feeds.value_or(answer(200, withHost(kMainFeed, hostAndPort))));
         if (const std::optional<Reply> picture = c.picture ? c.picture : c.feeds) server.route(kPicturePath, *picture);
-        host::RunnerOptions options;
-        options.headless = true;
-        options.noRender = true;
-        options.seconds = 6.6;
-        options.dataDir = data.str();
-        options.assetsDir = PANTRY_SOURCE_DIR "/assets";
+        host::RunnerOptions options = testing_support::headlessOptions(6.6, data);
         options.promoHost = c.promoHost ? c.promoHost : hostAndPort;
         host::GameHost game(options, std::nullopt);
         EXPECT_EQ(game.run(), 0);

@@ -1,7 +1,7 @@
 // A test fixture with a 960 × 640 offscreen screen and a renderer drawing onto it.
 #pragma once
 
-#include "engine/render/Renderer.hpp"
+#include "engine/render/GlRenderer.hpp"
 #include "support/OffscreenGl.hpp"
 
 #include <gtest/gtest.h>
@@ -41,7 +41,7 @@ protected:
     eng::Color4B shownAt(int x, int y) const { return pixelAt(screen_, 960, x, 639 - y); }
 
     OffscreenGl gl;
-    eng::Renderer renderer;
+    eng::GlRenderer renderer;
 
 private:
     std::vector<std::uint8_t> screen_;

@@ -5,7 +5,7 @@
 #include "engine/base/Color.hpp"
 #include "engine/platform/Engine.hpp"
 #include "engine/render/PngFile.hpp"
-#include "engine/render/Renderer.hpp"
+#include "engine/render/GlRenderer.hpp"
 #include "support/OffscreenGl.hpp"
 
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@ public:
     DrawnScreen(int width, int height) : gl_(width, height) {}
 
     static void drawWith(eng::Engine& engine) {
-        auto renderer = std::make_unique<eng::Renderer>();
+        auto renderer = std::make_unique<eng::GlRenderer>();
         ASSERT_TRUE(renderer->init());
         engine.setRenderer(std::move(renderer));
     }

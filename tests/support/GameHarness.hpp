@@ -7,7 +7,7 @@
 
 #include "engine/platform/Application.hpp"
 #include "engine/base/Trace.hpp"
-#include "engine/render/Renderer.hpp"
+#include "engine/render/GlRenderer.hpp"
 #include "engine/scene/View.hpp"
 #include "host/JavaSimulation.hpp"
 #include "support/OffscreenGl.hpp"
@@ -31,7 +31,7 @@ public:
         // The random source as a fresh process has it: glibc's 48-bit state starts at zero.
         static unsigned short freshState[3] = {0, 0, 0};
         seed48(freshState);
-        auto renderer = std::make_unique<eng::Renderer>();
+        auto renderer = std::make_unique<eng::GlRenderer>();
         EXPECT_TRUE(renderer->init());
         engine_.setRenderer(std::move(renderer));
         engine_.setRenderEveryFrame(false);

@@ -1,4 +1,4 @@
-// Options for running the whole game through the host in a test: headless, nothing drawn.
+// Options for running the whole game through the host in a test: headless, nothing drawn, no GL.
 #pragma once
 
 #include "host/RunnerOptions.hpp"
@@ -10,6 +10,7 @@ inline host::RunnerOptions headlessOptions(double seconds, const TempFolder& dat
     host::RunnerOptions options;
     options.headless = true;
     options.noRender = true;
+    options.noGl = true;
     options.seconds = seconds;
     options.dataDir = data.str();
     options.assetsDir = PANTRY_SOURCE_DIR "/assets";

@@ -1,7 +1,7 @@
 // pantry-view: renders a scene file at an animation and frame into a PNG, headless.
 #include "engine/editor/SceneReader.hpp"
 #include "engine/platform/Engine.hpp"
-#include "engine/render/Renderer.hpp"
+#include "engine/render/GlRenderer.hpp"
 #include "engine/scene/Scene.hpp"
 #include "host/SdlWindow.hpp"
 
@@ -99,7 +99,7 @@ int view(const ViewerOptions& options) {
     for (const char* path : {"Armatures", "misc", "scenes", "sounds", "starsPop", "promotion"})
         engine.files().addSearchPath(path);
     engine.files().addSearchPath(fs::relative(file.parent_path(), fs::absolute(options.assets)).string());
-    auto renderer = std::make_unique<eng::Renderer>();
+    auto renderer = std::make_unique<eng::GlRenderer>();
     if (!renderer->init()) return 1;
     engine.setRenderer(std::move(renderer));
     engine.setRenderEveryFrame(false);

@@ -1,4 +1,4 @@
-#include "engine/render/Renderer.hpp"
+#include "engine/render/GlRenderer.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "host/SdlWindow.hpp"
@@ -19,7 +19,7 @@ protected:
         ASSERT_TRUE(window.open("capture", width, height, false, {}));
         auto view = std::make_unique<eng::View>("thisGame", eng::Size{float(width), float(height)});
         test.engine().director().setOpenGLView(std::move(view));
-        auto renderer = std::make_unique<eng::Renderer>();
+        auto renderer = std::make_unique<eng::GlRenderer>();
         ASSERT_TRUE(renderer->init());
         test.engine().setRenderer(std::move(renderer));
     }

@@ -1,4 +1,4 @@
-#include "engine/render/Renderer.hpp"
+#include "engine/render/GlRenderer.hpp"
 #include "engine/render/ShaderProgram.hpp"
 #include "engine/render/Texture.hpp"
 #include "support/DrawingTest.hpp"
@@ -101,7 +101,7 @@ TEST_F(RendererTest, BlendModesMixAsStraightAlpha) {
 
 TEST(RendererExactFitTest, DesignAreaFillsAWideScreen) {
     testing_support::OffscreenGl gl(1920, 1080);
-    eng::Renderer renderer;
+    eng::GlRenderer renderer;
     ASSERT_TRUE(renderer.init());
     renderer.beginFrame(1920, 1080, {960, 640});
     // The top-right 10 × 10 design points are 20 × 16.875 pixels here.

@@ -1,4 +1,4 @@
-#include "engine/render/Renderer.hpp"
+#include "engine/render/GlRenderer.hpp"
 
 #include "engine/base/Log.hpp"
 #include "engine/render/FramesInFlight.hpp"
@@ -55,7 +55,7 @@ void applyBlend(BlendMode blend) {
 
 }  // namespace
 
-struct Renderer::Command {
+struct GlRenderer::Command {
     float globalZ;
     std::uint32_t quad;
     Texture* texture;
@@ -67,7 +67,7 @@ struct Renderer::Command {
     }
 };
 
-struct Renderer::GlState {
+struct GlRenderer::GlState {
     GLuint vertexBuffer = 0;
     GLuint indexBuffer = 0;
     std::shared_ptr<ShaderProgram> standard;
@@ -87,11 +87,11 @@ struct Renderer::GlState {
     }
 };
 
-Renderer::Renderer() : gl_(std::make_unique<GlState>()) {}
+GlRenderer::GlRenderer() : gl_(std::make_unique<GlState>()) {}
 
-Renderer::~Renderer() { Texture::finishDecodingAhead(); }
+GlRenderer::~GlRenderer() { Texture::finishDecodingAhead(); }
 
-bool Renderer::init() {
+bool GlRenderer::init() {
     gl_->standard = ShaderProgram::create(ShaderProgram::kPositionTextureColorVertex,
                                           ShaderProgram::kPositionTextureColorFragment);
     const unsigned char white[4] = {255, 255, 255, 255};
@@ -114,7 +114,7 @@ bool Renderer::init() {
     return true;
 }
 
-void Renderer::beginFrame(int screenWidth, int screenHeight, Size designSize, bool clear) {
+void GlRenderer::beginFrame(int screenWidth, int screenHeight, Size designSize, bool clear) {
     commands_.clear();
     quads_.clear();
     batched_ = false;
@@ -126,13 +126,13 @@ void Renderer::beginFrame(int screenWidth, int screenHeight, Size designSize, bo
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void Renderer::submit(float globalZ, Texture* texture, BlendMode blend, ShaderProgram* program, const Quad& quad) {
+void GlRenderer::submit(float globalZ, Texture* texture, BlendMode blend, ShaderProgram* program, const Quad& quad) {
     commands_.push_back({globalZ, static_cast<std::uint32_t>(quads_.size()), texture, program, blend});
     quads_.push_back(quad);
     batched_ = false;
 }
 
-void Renderer::lookAhead(const std::function<void()>& visit) {
+void GlRenderer::lookAhead(const std::function<void()>& visit) {
     const std::size_t commands = commands_.size(), quads = quads_.size();
     visit();
     std::vector<Texture*> coming;
@@ -142,7 +142,7 @@ void Renderer::lookAhead(const std::function<void()>& visit) {
     Texture::decodeAhead(coming);
 }
 
-void Renderer::sortAndBatch() {
+void GlRenderer::sortAndBatch() {
     if (batched_) return;
     batched_ = true;
     const auto byZ = [](const Command& a, const Command& b) { return a.globalZ < b.globalZ; };
@@ -163,7 +163,7 @@ void Renderer::sortAndBatch() {
     }
 }
 
-void Renderer::endFrame() {
+void GlRenderer::endFrame() {
     drawCalls_ = 0;
     if (commands_.empty() || !gl_->vertexBuffer) return;
     sortAndBatch();
@@ -190,7 +190,7 @@ void Renderer::endFrame() {
     for (const Run& run : runs_) drawRun(run);
 }
 
-void Renderer::drawRun(const Run& run) {
+void GlRenderer::drawRun(const Run& run) {
     const Command& first = commands_[run.first];
     const GLuint texture = first.texture ? first.texture->glName() : gl_->white->glName();
     if (texture == 0) return;  // a picture that failed to decode shows nothing
@@ -222,13 +222,13 @@ void Renderer::drawRun(const Run& run) {
     ++drawCalls_;
 }
 
-void Renderer::finishFrame() {
+void GlRenderer::finishFrame() {
     if (gl_->framesInFlight) gl_->framesInFlight->frameSubmitted();
 }
 
-Texture* Renderer::whiteTexture() const { return gl_->white.get(); }
+Texture* GlRenderer::whiteTexture() const { return gl_->white.get(); }
 
-std::vector<std::uint8_t> Renderer::readPixels(int width, int height) const {
+std::vector<std::uint8_t> GlRenderer::readPixels(int width, int height) const {
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
     std::vector<std::uint8_t> bottomUp(rowBytes * height);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
