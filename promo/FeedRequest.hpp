@@ -17,11 +17,19 @@ inline constexpr std::string_view kMainFeedPath = "/orlaby_extra/universal/start
 // A feed is a few hundred bytes; a far larger answer is not one and is cut off as it passes this.
 inline constexpr std::size_t kMaxFeedBytes = 16 * 1024;
 
-// What a feed request may take: a 4 s connection time-out, 10 s in all, and no stretch of 3 s
-// slower than 64 bytes a second (a silent or drip-feeding server), with a body of at most
-// kMaxFeedBytes.
-inline constexpr eng::NetLimits kFeedLimits{std::chrono::seconds(4), std::chrono::seconds(10), 64,
-                                            std::chrono::seconds(3), kMaxFeedBytes};
+// What a feed request may take. The connection time-out is 4 s and the whole request 10 s, which
+// also ends a server that drips its answer. Mobile networks often bring the first byte after
+// 3 s, so there is no speed floor: only 6 s in which nothing at all arrives end a request early.
+// 6 s is the 4 s connection time-out plus 2 s for the server to answer, and longer than the
+// splash's 5 s, so an answer on its way during the splash is ended by the splash itself rather
+// than by this rule; it still lets a silent server go 4 s before the total limit. A body is at
+// most kMaxFeedBytes.
+inline constexpr eng::NetLimits kFeedLimits{.connectTimeout = std::chrono::seconds(4),
+                                            .totalTimeout = std::chrono::seconds(10),
+                                            .lowSpeedBytesPerSecond = 0,
+                                            .lowSpeedWindow = std::chrono::seconds(0),
+                                            .maxBodyBytes = kMaxFeedBytes,
+                                            .silenceTimeout = std::chrono::seconds(6)};
 
 using FeedHandler = std::function<void(const eng::HttpResponse&)>;
 

@@ -3,6 +3,8 @@
 #include "engine/base/Log.hpp"
 #include "engine/net/NetworkActivity.hpp"
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
@@ -22,14 +24,26 @@ void initialiseCurlOnce() {
     });
 }
 
+using Clock = std::chrono::steady_clock;
+
 // A started transfer with what its curl callbacks need.
 struct ActiveTransfer {
     Transfer transfer;
     std::size_t maxBodyBytes = 0;
     std::size_t receivedBytes = 0;
     bool bodyTooLarge = false;
+    // When the transfer started or last received a byte, for the silence rule.
+    Clock::time_point lastArrival = Clock::now();
+    bool tooLongSilent = false;
     char errorText[CURL_ERROR_SIZE] = {};
+
+    Clock::time_point silenceDeadline() const { return lastArrival + transfer.limits.silenceTimeout; }
 };
+
+size_t noteHeader(char*, size_t size, size_t count, void* user) {
+    static_cast<ActiveTransfer*>(user)->lastArrival = Clock::now();
+    return size * count;
+}
 
 size_t writeBody(char* data, size_t size, size_t count, void* user) {
     auto& active = *static_cast<ActiveTransfer*>(user);
@@ -39,8 +53,16 @@ size_t writeBody(char* data, size_t size, size_t count, void* user) {
         return CURL_WRITEFUNC_ERROR;
     }
     active.receivedBytes += length;
+    active.lastArrival = Clock::now();
     if (!active.transfer.receive({data, length})) return CURL_WRITEFUNC_ERROR;
     return length;
+}
+
+// Called on every turn of the worker's loop, also while nothing arrives.
+int checkSilence(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    auto& active = *static_cast<ActiveTransfer*>(user);
+    active.tooLongSilent = Clock::now() >= active.silenceDeadline();
+    return active.tooLongSilent ? 1 : 0;
 }
 
 CURL* createEasy(ActiveTransfer& active, const NetLimits& limits) {
@@ -60,6 +82,13 @@ CURL* createEasy(ActiveTransfer& active, const NetLimits& limits) {
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBodyBytes));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, writeBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &active);
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, noteHeader);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &active);
+    if (limits.silenceTimeout.count() > 0) {
+        curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, checkSilence);
+        curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &active);
+    }
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, active.errorText);
     curl_easy_setopt(easy, CURLOPT_PRIVATE, &active);
     return easy;
@@ -70,12 +99,27 @@ TransferResult resultOf(CURL* easy, CURLcode code, const ActiveTransfer& active)
     if (code == CURLE_OK) {
         result.completed = true;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &result.statusCode);
+    } else if (active.tooLongSilent) {
+        result.error = "nothing received for " + std::to_string(active.transfer.limits.silenceTimeout.count()) + " ms";
     } else if (active.bodyTooLarge || code == CURLE_FILESIZE_EXCEEDED) {
         result.error = "body larger than " + std::to_string(active.maxBodyBytes) + " bytes";
     } else {
         result.error = active.errorText[0] ? active.errorText : curl_easy_strerror(code);
     }
     return result;
+}
+
+// Until the next transfer may fall silent too long, so that the rule ends it on time; a short
+// floor keeps the loop from spinning while curl is in a phase that does not check yet.
+int pollMilliseconds(const std::unordered_map<CURL*, std::unique_ptr<ActiveTransfer>>& active) {
+    auto wait = std::chrono::milliseconds(idlePollMilliseconds);
+    const auto now = Clock::now();
+    for (const auto& [easy, entry] : active) {
+        if (entry->transfer.limits.silenceTimeout.count() <= 0) continue;
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(entry->silenceDeadline() - now);
+        wait = std::clamp(left, std::chrono::milliseconds(10), wait);
+    }
+    return static_cast<int>(wait.count());
 }
 
 }  // namespace
@@ -170,7 +214,7 @@ void TransferWorker::run() {
             curl_easy_cleanup(easy);
             active.erase(found);
         }
-        curl_multi_poll(multi_, nullptr, 0, idlePollMilliseconds, nullptr);
+        curl_multi_poll(multi_, nullptr, 0, pollMilliseconds(active), nullptr);
     }
     for (auto& [easy, entry] : active) {
         curl_multi_remove_handle(multi_, easy);

@@ -251,7 +251,8 @@ INSTANTIATE_TEST_SUITE_P(
                            routeBoth(server, answer(200, "", Fault::Stall));
                        }},
         FailedFeedCase{"Dripping", [](PromotionFixture&, loopback::LoopbackServer& server) {
-                           routeBoth(server, answer(200, withHost(kExitFeed, "x"), Fault::Drip));
+                           // At a byte every 100 ms, more bytes than the total limit lets through.
+                           routeBoth(server, answer(200, withHost(kExitFeed, "x") + std::string(100, ' '), Fault::Drip));
                        }},
         FailedFeedCase{"Reset", [](PromotionFixture&, loopback::LoopbackServer& server) {
                            routeBoth(server, answer(200, "", Fault::Reset));

@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -78,10 +79,10 @@ bool sendChunked(int connection, std::string_view body) {
     return sendAll(connection, "0\r\n\r\n");
 }
 
-bool sendDripping(int connection, std::string_view body) {
+bool sendDripping(int connection, std::string_view body, std::chrono::milliseconds every) {
     for (const char byte : body) {
         if (!sendAll(connection, std::string_view(&byte, 1))) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        std::this_thread::sleep_for(every);
     }
     return true;
 }
@@ -91,6 +92,15 @@ void resetConnection(int connection) {
     const linger abort{1, 0};
     setsockopt(connection, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
     shutdown(connection, SHUT_RDWR);
+}
+
+// False when the peer closed or reset the connection during the wait.
+bool waitUnlessPeerCloses(int connection, std::chrono::milliseconds wait) {
+    pollfd peer{connection, POLLIN, 0};
+    const int ready = poll(&peer, 1, static_cast<int>(wait.count()));
+    if (ready == 0) return true;
+    char byte;
+    return recv(connection, &byte, 1, MSG_PEEK | MSG_DONTWAIT) > 0;
 }
 
 void waitForPeerToClose(int connection) {
@@ -160,10 +170,11 @@ void LoopbackServer::serve(int connection) {
 }
 
 bool LoopbackServer::sendReply(int connection, const Reply& reply) {
+    if (reply.firstByteAfter.count() > 0 && !waitUnlessPeerCloses(connection, reply.firstByteAfter)) return false;
     switch (reply.fault) {
     case Fault::Stall: waitForPeerToClose(connection); return false;
     case Fault::Reset: resetConnection(connection); return false;
-    case Fault::Drip: return sendAll(connection, headerFor(reply)) && sendDripping(connection, reply.body);
+    case Fault::Drip: return sendAll(connection, headerFor(reply)) && sendDripping(connection, reply.body, reply.dripEvery);
     case Fault::Chunked: return sendAll(connection, headerFor(reply)) && sendChunked(connection, reply.body);
     case Fault::None: return sendAll(connection, headerFor(reply) + reply.body);
     case Fault::StallMidBody:

@@ -19,7 +19,7 @@ enum class Fault {
     ShortOfLength,   // declares more bytes than it sends, then closes
     StallMidBody,    // declares more bytes than it sends, then keeps the connection open
     Stall,           // reads the request and never answers
-    Drip,            // declares the body's length, then sends one byte every 100 ms
+    Drip,            // declares the body's length, then sends one byte every dripEvery
     Reset,           // reads the request and resets the connection
     Chunked,         // sends the body in chunks of 64 KiB, without a length
 };
@@ -30,10 +30,19 @@ struct Reply {
     Fault fault = Fault::None;
     // Sent as a Location header when not empty.
     std::string location;
+    // How long the server thinks before the first byte of its answer.
+    std::chrono::milliseconds firstByteAfter{0};
+    std::chrono::milliseconds dripEvery{100};
 };
 
 inline Reply answer(int status, std::string body, Fault fault = Fault::None) {
     return {status, std::move(body), fault, {}};
+}
+
+// The same reply, its first byte sent only after the delay.
+inline Reply delayed(Reply reply, std::chrono::milliseconds firstByteAfter) {
+    reply.firstByteAfter = firstByteAfter;
+    return reply;
 }
 
 inline Reply redirect(int status, std::string location) { return {status, {}, Fault::None, std::move(location)}; }
