@@ -19,6 +19,22 @@ eng::KeyValueStore& store() { return eng::Engine::current()->store(); }
 
 const std::string& writableFolder() { return eng::Engine::current()->files().writablePath(); }
 
+// False when there is nothing to parse: the request failed (recorded under "laodingImages") or the
+// answer was empty (stored as the feed's text).
+bool hasFeedText(const eng::HttpResponse& response, const char* textKey) {
+    if (!promo::isUsableFeedAnswer(response)) {
+        store().setBool(promo::kLoadingImagesKey, false);
+        return false;
+    }
+    // The server has no feed for now: the empty text is kept, and the more-apps panel reads it as
+    // the sign to ask again and free the menu. A file holding only a line end counts as empty.
+    if (promo::trimmed(response.body).empty()) {
+        store().setString(textKey, "");
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 Promotion* Promotion::instance() {
@@ -54,8 +70,9 @@ void Promotion::callForLinks() {
 }
 
 void Promotion::onHttpRequestCompleted(const eng::HttpResponse& response) {
-    const std::optional<promo::ExitFeed> feed =
-        promo::isUsableFeedAnswer(response) ? promo::parseExitFeed(response.body) : std::nullopt;
+    if (!hasFeedText(response, promo::kExitFeedKey)) return;
+    const std::optional<promo::ExitFeed> feed = promo::parseExitFeed(response.body);
+    // A feed of another shape counts as a failed request and leaves the stored text as it was.
     if (!feed) {
         store().setBool(promo::kLoadingImagesKey, false);
         return;
@@ -67,8 +84,8 @@ void Promotion::onHttpRequestCompleted(const eng::HttpResponse& response) {
 }
 
 void Promotion::onHttpRequestCompleted2(const eng::HttpResponse& response) {
-    const std::optional<promo::MainFeed> feed =
-        promo::isUsableFeedAnswer(response) ? promo::parseMainFeed(response.body) : std::nullopt;
+    if (!hasFeedText(response, promo::kMainFeedKey)) return;
+    const std::optional<promo::MainFeed> feed = promo::parseMainFeed(response.body);
     if (!feed) {
         store().setBool(promo::kLoadingImagesKey, false);
         return;

@@ -38,7 +38,7 @@ std::string_view beforeFirst(std::string_view text, std::string_view mark) {
 }
 
 // Names are not examined: the value is what follows the field's last "=".
-std::string_view valueOf(std::string_view field) { return afterLast(field, "="); }
+std::string_view valueOf(std::string_view field) { return trimmed(afterLast(field, "=")); }
 
 // A decimal integer, however large: digits with an optional minus sign.
 bool isDecimalInteger(std::string_view text) {
@@ -55,6 +55,13 @@ std::optional<int> numberInRange(std::string_view text, const InterstitialNumber
 }
 
 }  // namespace
+
+std::string_view trimmed(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t\r\n";
+    const std::size_t begin = text.find_first_not_of(kBlanks);
+    if (begin == std::string_view::npos) return {};
+    return text.substr(begin, text.find_last_not_of(kBlanks) + 1 - begin);
+}
 
 std::optional<MainFeed> parseMainFeed(std::string_view text) {
     const std::vector<std::string_view> fields = splitAt(text, '|');
@@ -97,23 +104,23 @@ std::optional<ExitFeed> parseExitFeed(std::string_view text) {
     }
     const std::vector<std::string_view> pieces = splitAt(text, ',');
     ExitFeed feed;
-    feed.ids = {std::string(afterLast(pieces[0], kIdsOpen)), std::string(pieces[1]), std::string(pieces[2]),
-                std::string(beforeFirst(pieces[3], kIdsClose))};
+    feed.ids = {std::string(trimmed(afterLast(pieces[0], kIdsOpen))), std::string(trimmed(pieces[1])),
+                std::string(trimmed(pieces[2])), std::string(trimmed(beforeFirst(pieces[3], kIdsClose)))};
     // Without a closing "</ids>" nothing follows the ids, so there is no address either.
     const std::size_t idsEnd = pieces[3].rfind(kIdsClose);
     const std::string_view rest =
         idsEnd == std::string_view::npos ? std::string_view() : pieces[3].substr(idsEnd + kIdsClose.size());
-    feed.imageUrl = beforeFirst(afterLast(rest, kImageOpen), kImageClose);
+    feed.imageUrl = trimmed(beforeFirst(afterLast(rest, kImageOpen), kImageClose));
     return feed;
 }
 
 void splitAppIds(std::string_view text, AppIds& ids) {
     const std::vector<std::string_view> pieces = splitAt(text, ',');
-    ids[0] = pieces.front();
-    ids[3] = pieces.back();
+    ids[0] = trimmed(pieces.front());
+    ids[3] = trimmed(pieces.back());
     // With n commas there are n + 1 pieces; id 2 needs two commas, id 3 needs three.
-    if (pieces.size() >= 3) ids[1] = pieces[1];
-    if (pieces.size() >= 4) ids[2] = pieces[2];
+    if (pieces.size() >= 3) ids[1] = trimmed(pieces[1]);
+    if (pieces.size() >= 4) ids[2] = trimmed(pieces[2]);
 }
 
 }  // namespace promo

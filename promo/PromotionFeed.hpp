@@ -31,6 +31,11 @@ struct ExitFeed {
     std::string imageUrl;
 };
 
+// The text without the spaces, tabs, CR and LF around it. Hand-written feeds carry spaces after
+// commas and around numbers, and Windows line ends; every id, number, switch and address of
+// both feeds is taken through this before it is checked.
+std::string_view trimmed(std::string_view text);
+
 // Nothing (and a log line) unless there are exactly nine fields and fields 3 to 5 are decimal
 // integers. A number outside its range (see core/InterstitialSettings.hpp) gives its launch
 // value, with one log line for the whole feed.

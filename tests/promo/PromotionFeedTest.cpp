@@ -29,6 +29,9 @@ TEST(PromotionFeedTest, MainFeedFieldsAreTheTextsAfterTheLastEqualsSign) {
          true, true, 3, 4, 5, "com.a.One,com.a.Four", "http://h/n.png", "com.a.Ad", "http://h/a.png"},
         {"fields without names", "on|ON|3|0|007|com.a.One|http://h/n.png?x=1|com.a.Ad|", true, false, 3, 0, 7,
          "com.a.One", "1", "com.a.Ad", ""},
+        {"blanks around the values", "s1= on |s2=\ton\r\n| 3|0 |\r\n7\r\n|ids= com.a.One, com.a.Four |t= http://h/n.png\t"
+         "|ad=com.a.Ad\r\n|i=http://h/a.png\r\n",
+         true, true, 3, 0, 7, "com.a.One, com.a.Four", "http://h/n.png", "com.a.Ad", "http://h/a.png"},
     };
     for (const MainFeedCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -49,7 +52,8 @@ TEST(PromotionFeedTest, MainFeedFieldsAreTheTextsAfterTheLastEqualsSign) {
 TEST(PromotionFeedTest, MainFeedOfTheWrongShapeIsRefused) {
     for (const std::string text : {"", "NULL", "on|on|1|5|1|ids|thumb|ad", "on|on|1|5|1|ids|thumb|ad|image|extra",
                                    "on|on|one|5|1|ids|thumb|ad|image", "on|on|1||1|ids|thumb|ad|image",
-                                   "on|on|1|5| 1|ids|thumb|ad|image", "on|on|1|5|+1|ids|thumb|ad|image",
+                                   "on|on|1|5|1 0|ids|thumb|ad|image", "on|on|1|5|+1|ids|thumb|ad|image",
+                                   "on|on|1| |1|ids|thumb|ad|image",
                                    "on|on|1|-|1|ids|thumb|ad|image", "on|on|1|5.5|1|ids|thumb|ad|image"}) {
         EXPECT_FALSE(promo::parseMainFeed(text)) << text;
     }
@@ -96,6 +100,8 @@ TEST(PromotionFeedTest, AppIdsWithFewerCommasKeepTheMiddleIdsTheyHad) {
         {"a.A", {"a.A", "old.Two", "old.Three", "a.A"}},
         {"a.A,b.B,c.C,x.X,d.D", {"a.A", "b.B", "c.C", "d.D"}},
         {"", {"", "old.Two", "old.Three", ""}},
+        {" a.A, b.B,\tc.C ,\r\nd.D\r\n", {"a.A", "b.B", "c.C", "d.D"}},
+        {"a.A, a. B", {"a.A", "old.Two", "old.Three", "a. B"}},
     };
     for (const AppIdsCase& c : cases) {
         promo::AppIds ids = before;

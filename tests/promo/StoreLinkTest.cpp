@@ -24,6 +24,9 @@ TEST(StoreLinkTest, AnythingElseOpensNothingAndWritesALogLine) {
                              "com.Orlaby;rm -rf",
                              "com.Orlaby PantryParade",
                              "com.Orlaby\n.x",
+                             // The feeds trim their ids; a link is never built from a padded one.
+                             " com.Orlaby.PantryParade",
+                             "com.Orlaby.PantryParade\r",
                              "com.Orl\xc3\xa4.by"};
     for (const char* id : refused) {
         testing_support::TraceRecorder trace;
