@@ -242,9 +242,9 @@ void GamePlayLevel::goNext(SceneFactory level) {
 
 void GamePlayLevel::goNextStoppingActions(SceneFactory level) { leave(level, std::nullopt); }
 
-void GamePlayLevel::leave(const SceneFactory& next, std::optional<int> handPointerPosition) {
+void GamePlayLevel::leave(const SceneFactory& next, std::optional<int> handPointerPosition, TouchOnLeaving touch) {
     onLeaving();
-    disableSceneTouch();
+    if (touch == TouchOnLeaving::Off) disableSceneTouch();
     stopAllActions();
     stopAllEffect();
     playEffect(kSelectionSound, false);

@@ -17,6 +17,7 @@
 #include "engine/action/Sequence.hpp"
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -182,6 +183,13 @@ protected:
     void goNext(SceneFactory level);
     // As home, without the stored position.
     void goNextStoppingActions(SceneFactory level);
+    // What leaving does with scene touch: off first (the level's own buttons), or as it is (a
+    // popup's buttons, whose popup turned it on).
+    enum class TouchOnLeaving { Off, AsItIs };
+    // Every way out of a level: what the level puts back, touch, its actions and effects stopped,
+    // the selection sound, the position stored (where given), the listeners gone, the next scene.
+    void leave(const SceneFactory& next, std::optional<int> handPointerPosition,
+               TouchOnLeaving touch = TouchOnLeaving::Off);
     void storeHandPointerPosition(int position);
     void removeAllInputListeners();
 
@@ -189,6 +197,22 @@ protected:
     void levelComplete(int levelNumber);
 
     // --- photo --------------------------------------------------------------------------
+    // How a level takes its photo: what stays out of the picture (the sound button always does),
+    // what is heard, whether touch is off meanwhile, the frame, the texture cache, a wait.
+    struct Photo {
+        std::vector<eng::Node*> outOfPicture;
+        std::vector<const char*> sounds{"sounds/camera.mp3"};
+        bool touchOffMeanwhile = false;
+        bool frameShows = true;
+        bool emptiesTextureCache = false;
+        float delaySeconds = 0.0f;
+    };
+    // Everything out of the picture, the camera's pulse stopped, the banner's squeeze undone, the
+    // capture asked for; onScreenShot answers.
+    void takePhoto(const Photo& photo);
+    // What the photo put away comes back with touch, the sound button and the banner's squeeze;
+    // the frame goes.
+    void putBackAfterPhoto(std::initializer_list<eng::Node*> shown);
     // The buttons go, the frame shows, the screen is captured.
     void capturePhoto();
     // The capture itself, into the photo file, answered by onScreenShot.
@@ -206,7 +230,6 @@ protected:
     int homePosition() const;
 
 private:
-    void leave(const SceneFactory& next, std::optional<int> handPointerPosition);
     void goNextOfPlan();
     bool pickUpPiece(eng::Vec2 worldPoint);
     bool isCarrying() const;

@@ -14,7 +14,7 @@
 #include "engine/platform/Engine.hpp"
 #include "engine/scene/Sprite.hpp"
 
-#include <initializer_list>
+#include "engine/render/TextureCache.hpp"
 
 using namespace eng;
 
@@ -23,23 +23,36 @@ namespace {
 constexpr float kSnapshotFadeSeconds = 0.8f;
 constexpr Vec2 kScreenMiddle{480, 320};
 
-void setNodesVisible(std::initializer_list<Node*> nodes, bool visible) {
-    for (Node* node : nodes)
-        if (node) node->setVisible(visible);
-}
-
 }  // namespace
 
-void GamePlayLevel::capturePhoto() {
-    if (cameraButton) cameraButton->stopAllActions();
-    setNodesVisible({nextButton, homeButton, cameraButton}, false);
+void GamePlayLevel::capturePhoto() { takePhoto({.outOfPicture = {nextButton, homeButton, cameraButton, touchSparkle}}); }
+
+void GamePlayLevel::takePhoto(const Photo& photo) {
+    if (photo.touchOffMeanwhile) disableSceneTouch();
+    if (cameraButton) {
+        cameraButton->stopAllActions();
+        cameraButton->setScale(1.0f);
+    }
+    for (Node* node : photo.outOfPicture) nodes::show(node, false);
     hideSoundBtn();
-    setNodesVisible({touchSparkle}, false);
-    setNodesVisible({photoFrame}, true);
+    if (photo.frameShows) nodes::show(photoFrame, true);
+    // The picture shows the whole design area, not the banner's squeeze.
     setScaleY(1.0f);
-    if (cameraButton) cameraButton->setScale(1.0f);
-    playEffect("sounds/camera.mp3", false);
-    requestPhoto();
+    for (const char* sound : photo.sounds) playEffect(sound, false);
+    if (photo.emptiesTextureCache) Engine::current()->textures().removeAllTextures();
+    if (photo.delaySeconds > 0.0f)
+        runChain(wait(photo.delaySeconds), call([this] { requestPhoto(); }));
+    else
+        requestPhoto();
+}
+
+void GamePlayLevel::putBackAfterPhoto(std::initializer_list<Node*> shown) {
+    enableSceneTouch();
+    if (cameraButton) cameraButton->stopAllActions();
+    for (Node* node : shown) nodes::show(node, true);
+    nodes::show(photoFrame, false);
+    showSoundBtn();
+    setSceneScale(this);
 }
 
 void GamePlayLevel::requestPhoto() {
@@ -53,14 +66,13 @@ void GamePlayLevel::requestPhoto() {
 }
 
 void GamePlayLevel::onScreenShot(bool succeeded, const std::string& path) {
-    enableSceneTouch();
-    if (cameraButton) cameraButton->stopAllActions();
-    setSceneScale(this);
-    if (!succeeded) return;
-    setNodesVisible({cameraButton}, true);
-    showSoundBtn();
-    setNodesVisible({nextButton, homeButton, touchSparkle}, true);
-    setNodesVisible({photoFrame}, false);
+    if (!succeeded) {
+        // Touch comes back; the buttons stay away, so the child sees that no photo was taken.
+        enableSceneTouch();
+        setSceneScale(this);
+        return;
+    }
+    putBackAfterPhoto({cameraButton, nextButton, homeButton, touchSparkle});
     showPhotoPreview(path);
 }
 
@@ -84,6 +96,9 @@ void GamePlayLevel::showPhotoPreview(const std::string& path) {
 }
 
 void GamePlayLevel::openSnapshot() {
-    if (cameraButton) setNodesVisible({cameraButton, cameraButton->getParent()}, false);
+    if (cameraButton) {
+        nodes::show(cameraButton, false);
+        nodes::show(cameraButton->getParent(), false);
+    }
     Director::current()->replaceSceneWithFade(routes::snapshot(), kSnapshotFadeSeconds);
 }

@@ -7,7 +7,6 @@
 #include "engine/input/Touch.hpp"
 #include "engine/particles/ParticleSystem.hpp"
 #include "engine/platform/Engine.hpp"
-#include "engine/render/TextureCache.hpp"
 #include "engine/scene/Sprite.hpp"
 
 #include <initializer_list>
@@ -314,31 +313,17 @@ void GamePlaySceneDressUp::showOff(int c) {
 // --- the photo ------------------------------------------------------------------------------
 
 void GamePlaySceneDressUp::takePhoto() {
-    disableSceneTouch();
-    if (cameraButton) cameraButton->stopAllActions();
     cameraArmed = false;
-    playEffect("sounds/camera.mp3", false);
-    playEffect("sounds/completion.mp3", false);
     nodes::stop(shineStar);
-    showAll({homeButton, nextButton, cameraButton, categoryBar}, false);
-    hideSoundBtn();
-    // The photo's frame shows in the picture, as in every level with a camera.
-    nodes::show(photoFrame, true);
-    setScale(1.0f);
-    Engine::current()->textures().removeAllTextures();
-    requestPhoto();
+    GamePlayLevel::takePhoto({.outOfPicture = {homeButton, nextButton, cameraButton, categoryBar},
+                              .sounds = {"sounds/camera.mp3", "sounds/completion.mp3"},
+                              .touchOffMeanwhile = true,
+                              .emptiesTextureCache = true});
 }
 
 void GamePlaySceneDressUp::onScreenShot(bool succeeded, const std::string& path) {
-    enableSceneTouch();
-    if (cameraButton) cameraButton->stopAllActions();
-    showAll({nextButton, homeButton, cameraButton}, true);
     // The whole grid closes, so no arrows stay without it.
     gridFunOut();
-    nodes::show(photoFrame, false);
-    nodes::show(categoryBar, true);
-    nodes::show(touchSparkle, true);
-    showSoundBtn();
-    setSceneScale(this);
+    putBackAfterPhoto({nextButton, homeButton, cameraButton, categoryBar, touchSparkle});
     if (succeeded) showPhotoPreview(path);
 }

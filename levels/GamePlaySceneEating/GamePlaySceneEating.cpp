@@ -1,16 +1,12 @@
 #include "levels/GamePlaySceneEating/GamePlaySceneEating.hpp"
 
-#include "core/PhotoFile.hpp"
 #include "core/Routes.hpp"
 #include "engine/editor/SceneReader.hpp"
 #include "engine/editor/Timeline.hpp"
 #include "engine/input/Touch.hpp"
 #include "engine/particles/ParticleSystem.hpp"
-#include "engine/platform/Engine.hpp"
 #include "engine/scene/Sprite.hpp"
-#include "engine/store/KeyValueStore.hpp"
 
-#include <initializer_list>
 #include <string>
 
 using namespace eng;
@@ -131,11 +127,11 @@ bool GamePlaySceneEating::onTouchBegan(Touch& touch) {
 bool GamePlaySceneEating::onOwnButtons(Vec2 point) {
     const auto shownAndHit = [point](Node* button) { return button && button->isVisible() && hits(button, point); };
     if (shownAndHit(popupHome)) {
-        leaveFromPopup(&routes::levelSelection, true);
+        leave(&routes::levelSelection, homePosition(), TouchOnLeaving::AsItIs);
         return true;
     }
     if (shownAndHit(popupReplay)) {
-        leaveFromPopup(&GamePlaySceneEating::createScene, false);
+        leave(&GamePlaySceneEating::createScene, std::nullopt, TouchOnLeaving::AsItIs);
         return true;
     }
     if (shownAndHit(popupCapture)) {
@@ -149,16 +145,6 @@ void GamePlaySceneEating::onLeaving() {
     // Left mid-dance: the game's own music plays on in the screens after this one.
     if (dancing) playbackGroundMusic(kPartyMusic);
     dancing = false;
-}
-
-void GamePlaySceneEating::leaveFromPopup(std::unique_ptr<Scene> (*next)(), bool storesPosition) {
-    onLeaving();
-    removeAllInputListeners();
-    stopAllActions();
-    stopAllEffect();
-    playEffect("sounds/selection.mp3", false);
-    if (storesPosition) storeHandPointerPosition(homePosition());
-    runScene(next());
 }
 
 // --- the dishes ---------------------------------------------------------------------------
@@ -241,17 +227,12 @@ GamePlayLevel::Part GamePlaySceneEating::bringClosingPopup() {
 // --- the photo ----------------------------------------------------------------------------
 
 void GamePlaySceneEating::takePhoto() {
-    disableSceneTouch();
     photoPending = true;
-    nodes::show(closingPopup, false);
-    showPopupButtons(false);
-    nodes::show(popupNext, false);
-    playEffect("sounds/camera.mp3", false);
-    nodes::show(homeButton, false);
-    hideSoundBtn();
-    setScaleY(1.0f);
-    Engine::current()->textures().removeAllTextures();
-    runChain(wait(0.5f), call([this] { requestPhoto(); }));
+    GamePlayLevel::takePhoto({.outOfPicture = {closingPopup, popupCapture, popupHome, popupReplay, popupNext, homeButton},
+                              .touchOffMeanwhile = true,
+                              .frameShows = false,
+                              .emptiesTextureCache = true,
+                              .delaySeconds = 0.5f});
 }
 
 void GamePlaySceneEating::onScreenShot(bool succeeded, const std::string&) {
@@ -263,14 +244,6 @@ void GamePlaySceneEating::onScreenShot(bool succeeded, const std::string&) {
 
 // The child is never left on an empty screen: the popup comes back as it was.
 void GamePlaySceneEating::restoreAfterFailedPhoto() {
-    nodes::show(closingPopup, true);
-    showPopupButtons(true);
-    showSoundBtn();
-    setSceneScale(this);
     photoPending = false;
-    enableSceneTouch();
-}
-
-void GamePlaySceneEating::showPopupButtons(bool shown) {
-    for (Node* button : {popupCapture, popupHome, popupReplay}) nodes::show(button, shown);
+    putBackAfterPhoto({closingPopup, popupCapture, popupHome, popupReplay});
 }

@@ -64,8 +64,6 @@ private:
     Part bringClosingPopup();
 
     // Home and replay on the closing popup: every listener off, the level stopped, then the scene.
-    void leaveFromPopup(std::unique_ptr<eng::Scene> (*next)(), bool storesPosition);
     void takePhoto();
     void restoreAfterFailedPhoto();
-    void showPopupButtons(bool shown);
 };

@@ -17,6 +17,7 @@ public:
     // The girls take turns: one plays "ani1" while the other breathes, for ever.
     void girlAnimations2();
 
+private:
     // Nodes are owned by the scene graph (the kitchen's by its root); timelines by their nodes.
     eng::Node* kitchenRoot = nullptr;
     eng::Timeline* kitchenTimeline = nullptr;
@@ -53,7 +54,6 @@ public:
     bool ovenStartReady = false;
     bool ovenTakeOutReady = false;
 
-private:
     void setUpLevel() override;
     void lookUpKitchen();
     void setSteps();

@@ -50,7 +50,7 @@ const char* const kNamedFiles[] = {
     "sounds/level1/ringMobile.mp3", "sounds/level1/press-button.mp3", "sounds/level1/pen.mp3",
     "sounds/level1/join-pieces.mp3", "sounds/cleaning/dust-bin-items.mp3", "sounds/level1/spray.mp3",
     "sounds/level1/comb-sound.mp3",
-    // Level 2, the store.
+    // The store.
     "Shopping.csb", "ShoppingBack.csb", "ShoppingGirl.csb", "HandAni2.csb", "particles/endScene.plist",
     "particles/moveParticle.plist", "Shopping/Popupitem/2.png", "Shopping/Popupitem/3.png",
     "Shopping/Popupitem/4.png", "Shopping/Popupitem/5.png", "Shopping/Popupitem/6.png", "Shopping/Popupitem/7.png",
@@ -63,34 +63,34 @@ const char* const kNamedFiles[] = {
     "sounds/shoppingExp/1.mp3", "sounds/shoppingExp/2.mp3", "sounds/shoppingExp/3.mp3", "sounds/shoppingExp/4.mp3",
     "sounds/shoppingExp/5.mp3", "sounds/shoppingApply/0.mp3", "sounds/shoppingApply/1.mp3",
     "sounds/shoppingApply/2.mp3", "sounds/shoppingApply/3.mp3",
-    // Level 8, cleaning.
+    // Cleaning.
     "cleaning.csb", "cleaning_girl.csb", "sounds/cleaning/speaking/start.mp3",
     "sounds/cleaning/dirty-items-in-bin.mp3", "sounds/cleaning/speaking/dust-clean.mp3",
     "sounds/cleaning/dust-clean.mp3", "sounds/cleaning/speaking/when-brush-cleaning-done.mp3",
     "sounds/cleaning/hand-shower.mp3", "sounds/cleaning/water-clean.mp3",
     "sounds/cleaning/speaking/put-eggs-in-fridge.mp3", "sounds/cleaning/flower-join.mp3",
-    // Level 5, the nuggets kitchen.
+    // The nuggets kitchen.
     "nuggetsMaking.csb", "party_girl2.csb",
     "sounds/nuggets/speaking/start.mp3", "sounds/nuggets/speaking/wash-meat.mp3",
     "sounds/nuggets/speaking/cut-it-properly.mp3", "sounds/nuggets/speaking/fry-it.mp3",
     "sounds/nuggets/speaking/all-nuggets-done.mp3",
     "sounds/water-tab.mp3", "sounds/nuggets/put-items.mp3", "sounds/nuggets/fry-sound.mp3",
-    // Level 9, the dish washing.
+    // The dish washing.
     "dishwashing.csb", "dishwashingcrockery.csb", "dishwashingSoap.csb", "particles/endScene.plist",
     "particles/moveParticle.plist", "sounds/dishwashingstart.mp3", "sounds/add-soapstr.mp3", "sounds/spongerunb.mp3",
     "sounds/water-tab.mp3", "sounds/clean-carefullystr.mp3", "sounds/place-on-positionstr.mp3",
     "sounds/place-items.mp3", "sounds/dishwashingexp/0.mp3", "sounds/dishwashingexp/1.mp3",
     "sounds/dishwashingexp/2.mp3",
-    // Level 10, the party.
+    // The party.
     "eating.csb", "eating_girl1.csb", "eating_girl2.csb", "eating_girl1_sitting.csb", "eating_girl2_sitting.csb",
     "sounds/eating/speaking/start.mp3", "sounds/eating/eat.mp3", "sounds/eating/drink.mp3",
     "sounds/eating/congradulation.mp3", "sounds/eating/dance.mp3",
-    // Level 3, the dressing room; its pieces' pictures are in kNumberedFiles.
+    // The dressing room; its pieces' pictures are in kNumberedFiles.
     "dressUp.csb", "girl2forDressUp.csb", "dressUpGirlBtns.csb", "bg.mp3", "sounds/makeup/speaking/start.mp3",
     "sounds/dressUp/speaking/1.mp3", "sounds/dressUp/speaking/2.mp3", "sounds/dressUp/speaking/3.mp3",
     "sounds/dressUp/speaking/4.mp3", "sounds/dressUp/1.mp3", "sounds/dressUp/2.mp3", "sounds/dressUp/3.mp3",
     "sounds/dressUp/4.mp3",
-    // Level 6, cupcakes; the decoration grid's pictures are in kNumberedFiles.
+    // Cupcakes; the decoration grid's pictures are in kNumberedFiles.
     "cupcakeMaking.csb", "cupcakemakingBack.csb", "cupcakemakingGirl1.csb", "cupcakemakingGirl2.csb",
     "cupcakemakingjuicer.csb", "particles/dressExp.plist",
     "sounds/cupcakemakingstart.mp3", "sounds/add-fruirsstr.mp3", "sounds/add-milkstr.mp3",
@@ -99,7 +99,7 @@ const char* const kNamedFiles[] = {
     "sounds/clock-tick.mp3", "sounds/CupcakeDecorationExp/0.mp3", "sounds/CupcakeDecorationExp/1.mp3",
     "sounds/CupcakeDecorationExp/2.mp3", "sounds/CupcakeDecorationExp/3.mp3", "sounds/cupdecoapply/0.mp3",
     "sounds/cupdecoapply/1.mp3", "sounds/cupdecoapply/2.mp3",
-    // Level 7, the juice bar; the decoration grid's pictures are in kNumberedFiles.
+    // The juice bar; the decoration grid's pictures are in kNumberedFiles.
     "juicemaking.csb", "juicemakingBack.csb", "juicemakingGirl1.csb", "juicemakingGirl2.csb",
     "juicemakingCuttingfruit.csb", "juiceMakingjuicer.csb", "glass/0/back.png", "glass/0/juice.png",
     "glass/0/front.png", "glass/1/back.png", "glass/1/juice.png", "glass/1/front.png", "glass/2/back.png",
@@ -117,17 +117,17 @@ struct NumberedFiles {
 };
 
 const NumberedFiles kNumberedFiles[] = {
-    // Level 3: each kind's eight pieces, small in the grid and as the girl wears them.
+    // The dressing room: each kind's eight pieces, small in the grid and as the girl wears them.
     {"dressUp/smallEarRings/", 8}, {"dressUp/smallDress/", 8}, {"dressUp/smallCatchers/", 8},
     {"dressUp/smallNeckLess/", 8}, {"dressUp/smallShoes/", 8}, {"dressUp/earRings/", 8},
     {"dressUp/upperDress/", 8}, {"dressUp/lowerDress/", 8}, {"dressUp/catchers/", 8}, {"dressUp/neckLess/", 8},
     {"dressUp/shoesRight/", 8}, {"dressUp/shoesLeft/", 8},
-    // Level 6: the decoration grid's items, small and as they go on the cupcake, and the case fronts.
+    // The cupcakes: the decoration grid's items, small and as they go on the cupcake, and the case fronts.
     {"cupcakeMaking/Appleditem1/Small/", 6}, {"cupcakeMaking/Appleditem2/Small/", 6},
     {"cupcakeMaking/Appleditem3/Small/", 6}, {"cupcakeMaking/Appleditem4/Small/", 6},
     {"cupcakeMaking/Appleditem1/", 6}, {"cupcakeMaking/Appleditem2/", 6}, {"cupcakeMaking/Appleditem3/", 6},
     {"cupcakeMaking/Appleditem4/", 6}, {"cupcakeMaking/front", 6},
-    // Level 7: the decoration grid's items, small and as they go on the glass.
+    // The juice bar: the decoration grid's items, small and as they go on the glass.
     {"juiceMaking/Appleditem1/Small/", 6}, {"juiceMaking/Appleditem2/Small/", 6},
     {"juiceMaking/Appleditem3/Small/", 6}, {"juiceMaking/Appleditem4/Small/", 6},
     {"juiceMaking/Appleditem1/", 6}, {"juiceMaking/Appleditem2/", 6}, {"juiceMaking/Appleditem3/", 6},
@@ -254,7 +254,7 @@ const Lookup kLookups[] = {
     {"party_tv.csb", "", {"tvAni"}},
     {"party_Btns.csb", "", {"moveIn", "btnAni1", "btnAni2", "btnAni3", "btnAni4", "btnAni5"}},
     {"indication.csb", "", {"indication3"}},
-    // Level 2: shelf goods are children of the root, trolley goods lie under the trolley's bones.
+    // The store: shelf goods are children of the root, trolley goods lie under the trolley's bones.
     {"Shopping.csb", "",
      {"itemAni0", "itemEmpty0", "itemAni1", "itemEmpty1", "itemAni2", "itemEmpty2", "itemAni3", "itemEmpty3",
       "itemAni4", "itemEmpty4", "itemAni5", "itemEmpty5", "itemAni6", "itemEmpty6", "itemAni7", "itemEmpty7",
@@ -293,7 +293,7 @@ const Lookup kLookups[] = {
     {"ShoppingBack.csb", "", {"BackAni"}},
     {"ShoppingGirl.csb", "", {"Breathing", "MainAni", "itemfallen"}},
     {"HandAni2.csb", "", {"HandAni"}},
-    // Level 8, cleaning.
+    // Cleaning.
     {"cleaning.csb", "",
      {"basketcome", "itemAni1", "itemAni2", "itemAni3", "itemAni4", "itemMove1", "itemMove2", "itemMove3",
       "itemMove4", "basketGo", "brushCome1", "brushAni1", "brushCome2", "brushAni2", "potAni1", "potAni2",
@@ -326,7 +326,8 @@ const Lookup kLookups[] = {
     {"cleaning_girl.csb", "", {"ani1", "breathing"}},
     {"indication.csb", "",
      {"indication4", "indication5", "indication6", "indication7", "indication8", "indication9"}},
-    // Level 5: every item is a child of the kitchen's root; the girl and the hints have timelines of their own.
+    // The nuggets kitchen: every item is a child of the kitchen's root; the girl and the hints have
+    // timelines of their own.
     {"nuggetsMaking.csb", "",
      {"girlsCome", "washingBgCome", "chickenMoveToTub", "tabOn", "chickenMoveToPlate", "washingBgGo", "cut",
       "ingriedentsCome1", "flourMove", "saltMove1", "saltMove2", "ingriedentsCome2", "vinegarMove", "sauceMove",
@@ -348,7 +349,7 @@ const Lookup kLookups[] = {
     {"nuggetsMaking.csb", "ovenBtn", {}},
     {"party_girl2.csb", "", {"breathing", "ani1"}},
     {"indication.csb", "", {"indication10", "indication11"}},
-    // Level 9, the dish washing: the sink, the dishes and the tools, reached through the sink.
+    // The dish washing: the sink, the dishes and the tools, reached through the sink.
     {"dishwashing.csb", "", {"NullStart", "NullwaterAni", "NullEnd", "Nullindication"}},
     {"dishwashing.csb", "dummynull", {}},
     {"dishwashing.csb", "dummy", {}},
@@ -408,7 +409,7 @@ const Lookup kLookups[] = {
     {"dishwashingSoap.csb", "",
      {"soapHandCome", "soapHandAni", "soapHandEmpty", "soapHandRemove", "TowalCome", "TowalAni", "TowalEmpty",
       "TowalOut", "sponageCome", "sponageAni", "sponageEmpty", "Sponageremove"}},
-    // Level 10, the party.
+    // The party.
     {"eating.csb", "",
      {"indication10", "eat1", "eat2", "eat3", "eat4", "eat5", "eat6", "eat7", "eat8", "musicSystem", "sit1",
       "chairsGo", "sit2", "popUpCome", "popUpGo"}},
@@ -432,7 +433,7 @@ const Lookup kLookups[] = {
     {"eating_girl2.csb", "", {"breathing", "eat", "ani1"}},
     {"eating_girl1_sitting.csb", "", {"breathing", "ani1"}},
     {"eating_girl2_sitting.csb", "", {"breathing", "ani1"}},
-    // Level 3: the worn pieces on the girl's bones, the flying copies, the bar and the grid.
+    // The dressing room: the worn pieces on the girl's bones, the flying copies, the bar and the grid.
     {"dressUp.csb", "shineStar", {}},
     {"dressUp.csb", "girl", {}},
     {"dressUp.csb", "girl/MainBone/BodyBone/faceBone/earringBone/earings", {}},
@@ -458,7 +459,7 @@ const Lookup kLookups[] = {
     {"dressUp.csb", "down", {}},
     {"girl2forDressUp.csb", "", {"breathing", "ani1", "ani2", "ani3", "ani4", "ani5"}},
     {"dressUpGirlBtns.csb", "", {"moveIn"}},
-    // Level 6: the counter's things lie in juicerBg, the cupcake's parts in Dressupitem2.
+    // The cupcakes: the counter's things lie in juicerBg, the cupcake's parts in Dressupitem2.
     {"cupcakeMaking.csb", "", {"decogridCome", "deocButtonAni", "Removedecogrid"}},
     {"cupcakeMaking.csb", "BackBg", {}},
     {"cupcakeMaking.csb", "Girl1", {}},
@@ -488,7 +489,7 @@ const Lookup kLookups[] = {
     {"cupcakemakingjuicer.csb", "item1", {}},
     {"cupcakemakingjuicer.csb", "item2", {}},
     {"cupcakemakingjuicer.csb", "item3", {}},
-    // Level 7: the board's knife in cuttingBg, the glass and the treat in juicerBg.
+    // The juice bar: the board's knife in cuttingBg, the glass and the treat in juicerBg.
     {"juicemaking.csb", "",
      {"glassseleGridCome", "DonebtnAni", "glassseleGridRemove", "decogridCome", "Removedecogrid"}},
     {"juicemaking.csb", "BackBg", {}},

@@ -36,11 +36,9 @@ std::string kitchenOnce(const std::string& animation) { return played(animation,
 std::string kitchenLooped(const std::string& animation) { return played(animation, true); }
 std::string sound(const std::string& path) { return R"("path":")" + path + R"(")"; }
 
-using Target = std::function<eng::Node*(GamePlayScenePizza&)>;
-
 struct Step {
     const char* name;
-    Target target;
+    const char* target;  // its node's path in the kitchen
     const char* pulse;  // looped while the step waits for its tap; none for the oven
     const char* start;  // the animation the tap starts
     bool ovenPress;     // pressed with the oven's button sound, not the selection sound
@@ -50,53 +48,49 @@ struct Step {
     int expressions;          // random expression voices heard in the chain
 };
 
-Target child(eng::Node* GamePlayScenePizza::*item) {
-    return [item](GamePlayScenePizza& level) { return level.*item; };
-}
-
 const std::vector<Step>& steps() {
     static const std::vector<Step> table = {
-        {"cut1", child(&GamePlayScenePizza::knifeItem), "knifeAni1", "cut1", false,
+        {"cut1", "knife", "knifeAni1", "cut1", false,
          {sound("sounds/pizza/knife-sound.mp3"), R"("ev":"effects-stop")", kReward, kitchenOnce("onionCome"),
           kitchenLooped("knifeAni2")},
          5.8f, 1},
-        {"cut2", child(&GamePlayScenePizza::knifeItem), "knifeAni2", "cut2", false,
+        {"cut2", "knife", "knifeAni2", "cut2", false,
          {sound("sounds/pizza/knife-sound.mp3"), R"("ev":"effects-stop")", kReward, kitchenOnce("potatoCome"),
           kitchenLooped("knifeAni3")},
          5.13333f, 1},
-        {"cut3", child(&GamePlayScenePizza::knifeItem), "knifeAni3", "cut3", false,
+        {"cut3", "knife", "knifeAni3", "cut3", false,
          {sound("sounds/pizza/knife-sound.mp3"), R"("ev":"effects-stop")", kReward, kitchenOnce("cuttingDone"),
           kitchenOnce("itemsCome"), kitchenLooped("floorAni"), sound("sounds/pizza/speaking/add-flour.mp3")},
          7.0f, 1},
-        {"flour", child(&GamePlayScenePizza::flourItem), "floorAni", "floorMve", false,
+        {"flour", "flour", "floorAni", "floorMve", false,
          {sound("sounds/pizza/salt-pouring.mp3"), R"("ev":"effects-stop")", kReward, kitchenLooped("oilAni"),
           sound("sounds/pizza/speaking/put-oil.mp3")},
          4.2326f, 1},
-        {"oil", child(&GamePlayScenePizza::oilItem), "oilAni", "oilMove", false,
+        {"oil", "oil", "oilAni", "oilMove", false,
          {sound("sounds/pizza/cream-pour.mp3"), R"("ev":"effects-stop")", kReward, kitchenLooped("saltAni")}, 4.23266f,
          1},
-        {"salt", child(&GamePlayScenePizza::saltItem), "saltAni", "saltMove", false,
+        {"salt", "salt", "saltAni", "saltMove", false,
          {sound("sounds/pizza/salt-pouring.mp3"), R"("ev":"effects-stop")", kReward, kitchenLooped("bowlAni1")},
          4.2333f, 0},
-        {"bowl1", child(&GamePlayScenePizza::bowl1Item), "bowlAni1", "cheeseDrop", false,
+        {"bowl1", "bowl1", "bowlAni1", "cheeseDrop", false,
          {sound("sounds/pizza/cream-pour.mp3"), kReward, kitchenOnce("itemsGo"), kitchenLooped("spoonAni"),
           sound("sounds/pizza/speaking/mix-ingrediabts.mp3")},
          4.166f, 0},
-        {"spoon", child(&GamePlayScenePizza::spoonItem), "spoonAni", "spoonMove", false,
+        {"spoon", "bowl2/spoon", "spoonAni", "spoonMove", false,
          {sound("sounds/pizza/cream-pour.mp3"), kReward, kitchenLooped("bowlAni2")}, 4.83333f, 0},
-        {"bowl2", child(&GamePlayScenePizza::bowl2Item), "bowlAni2", "putFour", false,
+        {"bowl2", "bowl2", "bowlAni2", "putFour", false,
          {sound("sounds/pizza/flourPur.mp3"), kReward, kitchenOnce("rollerCome"), kitchenLooped("rollerAni"),
           sound("sounds/pizza/speaking/make-pizza-shape.mp3")},
          4.166f, 0},
-        {"roller", child(&GamePlayScenePizza::rollerItem), "rollerAni", "rollerMove", false,
+        {"roller", "roller", "rollerAni", "rollerMove", false,
          {sound("sounds/pizza/speaking/make-it-round.mp3"), kReward, kitchenOnce("knifeScreencome"),
           kitchenOnce("bowlCome3"), kitchenLooped("biwlAni3"), sound("sounds/pizza/speaking/vegetables-cutted.mp3")},
          6.1333f, 0},
-        {"bowl3", child(&GamePlayScenePizza::bowl3Item), "biwlAni3", "utVegetables", false,
+        {"bowl3", "bowl3", "biwlAni3", "utVegetables", false,
          {sound("sounds/pizza/flourPur.mp3"), kReward, kitchenOnce("ovenCome")}, 2.666f, 0},
-        {"ovenStart", child(&GamePlayScenePizza::ovenItem), nullptr, "ovenOn", true,
+        {"ovenStart", "oven", nullptr, "ovenOn", true,
          {sound("sounds/pizza/Microwave Sounds.mp3")}, 0.1666f, 1},
-        {"ovenTakeOut", child(&GamePlayScenePizza::ovenItem), nullptr, "pizaBaked", true,
+        {"ovenTakeOut", "oven", nullptr, "pizaBaked", true,
          {kReward, sound("sounds/pizza/speaking/yummy-pizza-done.mp3"), sound("sounds/star-particles-2.mp3"),
           R"("name":"ToyRewardGiven","loop":false)"},
          5.0f, 1},
@@ -121,7 +115,7 @@ protected:
             for (int i = 0; i < 400 && !level->handPointer->isVisible(); ++i) test.frame();
             ASSERT_TRUE(level->handPointer->isVisible()) << step.name;
         }
-        const eng::Node* target = step.target(*level);
+        const eng::Node* target = play.find(step.target);
         ASSERT_NE(target, nullptr) << step.name;
         trace.clear();
         test.tap(middleOf(target));
@@ -221,13 +215,13 @@ TEST_F(PizzaLevel, ATapOnAnUnarmedItemOnlyMovesTheSparkle) {
     EXPECT_EQ(level->touchSparkle->getPosition(), board);
     EXPECT_TRUE(trace.matching({R"("ev":"effect")"}).empty());
     EXPECT_TRUE(trace.matching({R"("ev":"anim","node":"pizzaMaking")"}).empty());
-    test.tap(middleOf(level->knifeItem));
+    test.tap(middleOf(play.find("knife")));
     EXPECT_EQ(trace.matching({kitchenOnce("cut1")}).size(), 1u) << "the knife is still armed";
 }
 
 TEST_F(PizzaLevel, TheKnifeReactsExactlyThreeTimesEachAfterItWasArmedAgain) {
     ASSERT_TRUE(runUntil({kitchenLooped("knifeAni1")}));
-    const Vec2 knife = middleOf(level->knifeItem);
+    const Vec2 knife = middleOf(play.find("knife"));
     // Tapping where the knife waits, again and again, until the flour is armed.
     for (int i = 0; i < 80 && trace.matching({kitchenLooped("floorAni")}).empty(); ++i) {
         test.tap(knife);
@@ -243,7 +237,7 @@ TEST_F(PizzaLevel, TheKnifeReactsExactlyThreeTimesEachAfterItWasArmedAgain) {
 TEST_F(PizzaLevel, BowlOneTappedTwiceDropsTheCheeseOnce) {
     playUpTo("bowl1");
     ASSERT_TRUE(runUntil({kitchenLooped("bowlAni1")}));
-    const Vec2 bowl = middleOf(level->bowl1Item);
+    const Vec2 bowl = middleOf(play.find("bowl1"));
     trace.clear();
     test.tap(bowl);
     test.tap(bowl);
@@ -255,10 +249,11 @@ TEST_F(PizzaLevel, BowlOneTappedTwiceDropsTheCheeseOnce) {
 TEST_F(PizzaLevel, TheSpoonIsHitWhereverTheBowlHoldingItStands) {
     playUpTo("spoon");
     ASSERT_TRUE(runUntil({kitchenLooped("spoonAni")}));
-    const Vec2 spoonBefore = middleOf(level->spoonItem);
-    level->bowl2Item->setPosition(level->bowl2Item->getPosition() + Vec2{-250, 120});
+    const Vec2 spoonBefore = middleOf(play.find("bowl2/spoon"));
+    eng::Node* bowl = play.find("bowl2");
+    bowl->setPosition(bowl->getPosition() + Vec2{-250, 120});
     test.frames(2);
-    const Vec2 spoonAfter = middleOf(level->spoonItem);
+    const Vec2 spoonAfter = middleOf(play.find("bowl2/spoon"));
     ASSERT_GT(spoonBefore.x - spoonAfter.x, 200.0f) << "the spoon moved with its bowl";
     trace.clear();
     test.tap(spoonBefore);
