@@ -2,6 +2,7 @@ package com.Orlaby.PantryParade;
 
 import java.util.ArrayList;
 import java.util.List;
+import java.util.function.Consumer;
 
 // Stands in for the app's helper class: records every text native code sends to it, and
 // declares the natives of the game library and of the test library.
@@ -21,11 +22,18 @@ public class AndroidNDKHelper {
     }
 
     private static final List<Received> received = new ArrayList<>();
+    // Answers as the app's Java side would, on the thread that sent the text.
+    private static volatile Consumer<String> answerer = text -> {};
 
     public static void RecieveCppMessage(String text) {
         synchronized (received) {
             received.add(new Received(text, Thread.currentThread()));
         }
+        answerer.accept(text);
+    }
+
+    public static void answerWith(Consumer<String> answer) {
+        answerer = answer;
     }
 
     // What has arrived since the last call.
