@@ -1,4 +1,4 @@
-// The native start entry: the Java activity and both hosts start the game here.
+// Called by the start entry (host/StartEntry.hpp): the "main" line, then the one application object.
 #include "app/AppDelegate.hpp"
 #include "engine/base/Log.hpp"
 
