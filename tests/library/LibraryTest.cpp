@@ -106,6 +106,9 @@ TEST_F(Library, HoldsTheWholeGame) {
 }
 
 TEST_F(Library, NamesNoFolderOfTheMachineThatBuiltIt) {
+#ifdef PANTRY_SANITIZED
+    GTEST_SKIP() << "GCC 12 keeps the sanitizers' source locations absolute; the shipped build has none";
+#endif
     for (const char* folder : {PANTRY_SOURCE_DIR, PANTRY_BINARY_DIR})
         EXPECT_EQ(file->find(folder), std::string::npos) << folder;
 }
