@@ -1,4 +1,5 @@
 """Sound building blocks: sox renders mono float samples, mixes and levels them, lame encodes mp3."""
+import math
 import subprocess
 import tempfile
 from array import array
@@ -43,8 +44,22 @@ def fitted(samples, count):
     return samples + array("f", bytes(4 * (count - len(samples))))
 
 
-def encode(layers, level_db, bitrate, origin, final_effects=()):
-    """Mixes (samples, gain in dB) layers, scales the peak to level_db and returns the mp3 bytes."""
+def decibels(value):
+    return 20 * math.log10(max(value, 1e-10))
+
+
+def gain_to(samples, loudness_db, ceiling_db):
+    """The gain in dB that brings the RMS level of the samples to loudness_db, or less, so that
+    the peak stays at or below ceiling_db."""
+    rms = math.sqrt(sum(value * value for value in samples) / max(len(samples), 1))
+    peak = max((abs(value) for value in samples), default=0.0)
+    return min(loudness_db - decibels(rms), ceiling_db - decibels(peak))
+
+
+def encode(layers, level_db, bitrate, origin, final_effects=(), gain_db=None):
+    """Mixes (samples, gain in dB) layers, scales the peak to level_db (or, given gain_db, applies
+    that gain instead) and returns the mp3 bytes."""
+    level = ["gain", "-n", str(level_db)] if gain_db is None else ["gain", f"{gain_db:.3f}"]
     with tempfile.TemporaryDirectory() as work:
         inputs = []
         # Each layer is scaled down by the layer count so the sum cannot clip; the peak is
@@ -56,8 +71,7 @@ def encode(layers, level_db, bitrate, origin, final_effects=()):
             inputs += ["-v", f"{share * 10 ** (gain_db / 20):.6f}"] + FLOAT_RAW + [str(path)]
         mix = ["-m"] if len(layers) > 1 else []
         pcm = Path(work) / "mix.pcm"
-        run(SOX + mix + inputs + PCM_RAW + [str(pcm)] + list(final_effects) + ["gain", "-n", str(level_db)],
-            origin)
+        run(SOX + mix + inputs + PCM_RAW + [str(pcm)] + list(final_effects) + level, origin)
         mp3 = Path(work) / "out.mp3"
         run(["lame", "--quiet", "-r", "-s", "44.1", "--bitwidth", "16", "--signed", "--little-endian",
              "-m", "m", "--cbr", "-b", str(bitrate), "--resample", "44.1", "--noreplaygain",
