@@ -160,10 +160,14 @@ bool GamePlayLevel::onLevelTouch(Touch& touch, Vec2 point) {
     }
     if (cameraButton && cameraButton->isVisible() && hits(cameraButton, point)) capturePhoto();
     if (onOwnButtons(point)) return true;
-    tapSteps_.touch(touch.getLocation(), [this](const char* path) { playEffect(path, false); });
+    runTapSteps(touch);
     if (pickUpPiece(touch.getLocation())) return true;
     // A category button of the grid leaves the touch unclaimed.
     return !decoration_ || decoration_->touch(touch.getLocation(), point);
+}
+
+void GamePlayLevel::runTapSteps(const Touch& touch) {
+    tapSteps_.touch(touch.getLocation(), [this](const char* path) { playEffect(path, false); });
 }
 
 bool GamePlayLevel::pickUpPiece(Vec2 worldPoint) {

@@ -120,6 +120,8 @@ protected:
     // A timeline of the file, run on the node; null when either is missing.
     static eng::Timeline* attachTimeline(eng::Node* node, const char* file);
     void setTapSteps(std::vector<TapStep> steps) { tapSteps_.set(std::move(steps)); }
+    // The tap-step table for this touch, for a level that says its own touch order.
+    void runTapSteps(const eng::Touch& touch);
     // The pieces live in the level; the frame hands them the touches.
     void addDrag(DragToTarget& drag) { drags_.push_back(&drag); }
     void addRub(RubToClean& rub) { rubs_.push_back(&rub); }

@@ -6,7 +6,8 @@
 namespace {
 
 bool listens(const TapStep& step) {
-    return (!step.ready || *step.ready) && (!step.whileShown || (step.target && step.target->isVisible()));
+    return (!step.ready || *step.ready) && (!step.whileShown || (step.target && step.target->isVisible())) &&
+           (!step.when || step.when());
 }
 
 }  // namespace

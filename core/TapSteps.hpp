@@ -1,7 +1,8 @@
 // A level's tap steps as one table: each row listens on a node while its readiness flag is set.
 // The table arms nothing itself; a step's chain arms the next. A hit clears the row's flag before
 // its step starts, so a second tap during the chain never starts it twice. A row without a flag
-// listens whenever the level takes touches.
+// listens whenever the level takes touches, or while its condition holds (free play's buttons,
+// which a hit leaves armed).
 #pragma once
 
 #include "engine/base/Geometry.hpp"
@@ -19,6 +20,7 @@ struct TapStep {
     std::function<void()> start;    // the step's first moves and its chain
     const char* pressSound = "sounds/selection.mp3";  // none for a step that starts silently
     bool whileShown = false;  // hit only while the target is visible
+    std::function<bool()> when = nullptr;  // hit only while it holds; none: always
 };
 
 class TapSteps {

@@ -17,7 +17,6 @@ namespace {
 
 using Level = GamePlaySceneDressUp;
 
-constexpr const char* kSelection = "sounds/selection.mp3";
 constexpr int kBarRestFrame = 55;
 constexpr float kFlightSeconds = 0.5f;
 constexpr float kShowOffRestSeconds = 3.0f;
@@ -125,6 +124,7 @@ void GamePlaySceneDressUp::setUpLevel() {
     lookUpGirl();
     lookUpRoom();
     buildGridPictures();
+    setChoices();
 }
 
 void GamePlaySceneDressUp::lookUpGirl() {
@@ -162,6 +162,23 @@ void GamePlaySceneDressUp::buildGridPictures() {
             picture->setScale(kind.gridScale);
             gridPictures[c][n - 1] = picture;
         }
+}
+
+// The choices of free play, in the order a touch tries them: the category buttons (refused while a
+// piece flies), the arrows and the grid's pictures while they show.
+void GamePlaySceneDressUp::setChoices() {
+    std::vector<TapStep> choices;
+    for (int i = 0; i < kCategories; ++i)
+        choices.push_back({.target = categoryButtons[i],
+                           .start = [this, i] { openCategory(i); },
+                           .when = [this, i] { return !choiceInFlight && categoryEnabled[i]; }});
+    choices.push_back({.target = upArrow, .start = [this] { turnPage(true); }, .whileShown = true});
+    choices.push_back({.target = downArrow, .start = [this] { turnPage(false); }, .whileShown = true});
+    for (int c = 0; c < kCategories; ++c)
+        for (int n = 1; n <= kPictures; ++n)
+            choices.push_back(
+                {.target = gridPictures[c][n - 1], .start = [this, c, n] { choose(c, n); }, .whileShown = true});
+    setTapSteps(std::move(choices));
 }
 
 // There is no exit dialog here. The back key closes an open grid and does nothing else, so a
@@ -213,47 +230,35 @@ void GamePlaySceneDressUp::gridFunOut() {
 
 // --- touches --------------------------------------------------------------------------------
 
+// Free play's own order: the armed camera alone (the touch stays unclaimed), or the choices and
+// then the finger's sparkle, which an arrow keeps where it was.
 bool GamePlaySceneDressUp::onLevelTouch(Touch& touch, Vec2 point) {
     if (cameraArmed && hits(cameraButton, point)) {
         takePhoto();
         return false;
     }
     const Vec2 worldPoint = touch.getLocation();
-    pressCategory(worldPoint);
-    if (turnPage(worldPoint)) return true;
-    chooseGridPicture(point);
-    if (touchSparkle) {
+    const auto onArrow = [worldPoint](const Node* arrow) { return shows(arrow) && hitsWorldPoint(arrow, worldPoint); };
+    const bool turnsPage = onArrow(upArrow) || onArrow(downArrow);
+    runTapSteps(touch);
+    if (!turnsPage && touchSparkle) {
         touchSparkle->setPosition(point);
         touchSparkle->resetSystem();
     }
     return true;
 }
 
-void GamePlaySceneDressUp::pressCategory(Vec2 worldPoint) {
-    for (int i = 0; i < kCategories; ++i) {
-        if (choiceInFlight || !categoryEnabled[i] || !hitsWorldPoint(categoryButtons[i], worldPoint)) continue;
-        nodes::pauseAt(categoryBarTimeline, kBarRestFrame);
-        category = i;
-        playEffect(kSelection, false);
-        // The page stays as it was.
-        gridFun();
-    }
+void GamePlaySceneDressUp::openCategory(int i) {
+    nodes::pauseAt(categoryBarTimeline, kBarRestFrame);
+    category = i;
+    // The page stays as it was.
+    gridFun();
 }
 
 // Both arrows go to the other page.
-bool GamePlaySceneDressUp::turnPage(Vec2 worldPoint) {
-    const bool up = shows(upArrow) && hitsWorldPoint(upArrow, worldPoint);
-    if (!up && !(shows(downArrow) && hitsWorldPoint(downArrow, worldPoint))) return false;
+void GamePlaySceneDressUp::turnPage(bool up) {
     page = up ? (page + 1) % 2 : (page == 0 ? 1 : page - 1);
-    playEffect(kSelection, false);
     gridFun();
-    return true;
-}
-
-void GamePlaySceneDressUp::chooseGridPicture(Vec2 point) {
-    for (int c = 0; c < kCategories; ++c)
-        for (int n = 1; n <= kPictures; ++n)
-            if (shows(gridPictures[c][n - 1]) && hits(gridPictures[c][n - 1], point)) choose(c, n);
 }
 
 // --- a choice -------------------------------------------------------------------------------
@@ -261,7 +266,6 @@ void GamePlaySceneDressUp::chooseGridPicture(Vec2 point) {
 void GamePlaySceneDressUp::choose(int c, int n) {
     const Category& kind = kCategoryTable[c];
     gridFunOut();
-    playEffect(kSelection, false);
     choiceInFlight = true;
     Sprite* copy = this->*kind.flyingCopy;
     if (copy) {

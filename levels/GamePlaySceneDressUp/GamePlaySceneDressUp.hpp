@@ -67,11 +67,11 @@ private:
     void lookUpGirl();
     void buildGridPictures();
     void listenForBackKey();
+    void setChoices();
 
     bool onLevelTouch(eng::Touch& touch, eng::Vec2 point) override;
-    void pressCategory(eng::Vec2 worldPoint);
-    bool turnPage(eng::Vec2 worldPoint);
-    void chooseGridPicture(eng::Vec2 point);
+    void openCategory(int i);
+    void turnPage(bool up);
     // A choice of picture n of category c: the copy flies, the camera arms.
     void choose(int c, int n);
     // The copy has landed: she wears picture n.
