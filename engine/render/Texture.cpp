@@ -1,11 +1,11 @@
 #include "engine/render/Texture.hpp"
 
 #include "engine/base/Log.hpp"
+#include "engine/render/PictureDecoder.hpp"
 #include "engine/render/PictureHeader.hpp"
 
 #include <GLES2/gl2.h>
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
 #include <algorithm>
 #include <atomic>
@@ -17,27 +17,6 @@ namespace eng {
 namespace {
 
 constexpr const char* kTag = "texture";
-
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
-// RGBA bytes in memory order, whatever the file's own format; most files decode that way.
-SurfacePtr decodeRgba(const std::string& path) {
-    SurfacePtr decoded(IMG_Load(path.c_str()));
-    if (!decoded || decoded->format->format == SDL_PIXELFORMAT_ABGR8888) return decoded;
-    return SurfacePtr(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ABGR8888, 0));
-}
-
-// A thread that decodes: SDL keeps a failure's message per thread, freed only for its own threads.
-template <typename Work>
-std::thread decodingThread(Work work) {
-    return std::thread([work = std::move(work)]() mutable {
-        work();
-        SDL_TLSCleanup();
-    });
-}
 
 GLuint upload(int width, int height, const unsigned char* rgba) {
     GLuint name = 0;
@@ -110,14 +89,9 @@ unsigned Texture::glName() {
 }
 
 std::string Texture::decode() {
-    SurfacePtr surface = decodeRgba(path_);
-    if (!surface) return std::string("cannot decode picture ") + path_ + ": " + IMG_GetError();
-    if (surface->w != width_ || surface->h != height_)
-        return "picture " + path_ + " decodes to another size than its header says";
-    // Four-byte pixels leave SDL no row padding, so rows are tightly packed as GL wants them.
-    SDL_Surface* pixels = surface.release();
-    pendingPixels_ = std::shared_ptr<unsigned char[]>(static_cast<unsigned char*>(pixels->pixels),
-                                                      [pixels](unsigned char*) { SDL_FreeSurface(pixels); });
+    auto decoded = decodePicture(path_, width_, height_);
+    if (auto* why = std::get_if<std::string>(&decoded)) return std::move(*why);
+    pendingPixels_ = std::get<DecodedPixels>(std::move(decoded));
     return {};
 }
 
@@ -136,10 +110,6 @@ std::vector<Texture*> Texture::stillToDecode(const std::vector<Texture*>& textur
 }
 
 std::vector<std::string> Texture::decodeTogether(std::vector<Texture*>& pending) {
-    // The decoders start once here, not in a race between the workers.
-    static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    (void)decoders;
-
     // The largest picture is decoded here, where memory is already at hand; workers take the rest.
     std::sort(pending.begin(), pending.end(),
               [](const Texture* a, const Texture* b) { return a->width_ * a->height_ > b->width_ * b->height_; });
