@@ -6,11 +6,14 @@
 #include "engine/platform/Engine.hpp"
 #include "engine/store/KeyValueStore.hpp"
 #include "menus/Policy.hpp"
+#include "menus/Splash.hpp"
 #include "promo/Promotion.hpp"
 
 namespace {
 constexpr const char* kSearchPaths[] = {"Armatures", "misc", "scenes", "sounds", "starsPop", "promotion"};
 }
+
+std::string AppDelegate::firstSceneFile() { return std::string("scenes/") + Splash::kSceneFile; }
 
 AppDelegate::~AppDelegate() { Promotion::destroyInstance(); }
 

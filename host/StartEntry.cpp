@@ -1,8 +1,10 @@
 // The start entry: the game in a window, or headless on a virtual clock with scripts and a trace.
 #include "host/StartEntry.hpp"
 
+#include "app/AppDelegate.hpp"
 #include "engine/java/JniJavaSide.hpp"
 #include "host/GameHost.hpp"
+#include "host/ResourceRoot.hpp"
 #include "host/RunnerOptions.hpp"
 #include "host/Script.hpp"
 #include "host/TraceFile.hpp"
@@ -99,6 +101,13 @@ extern "C" int SDL_main(int argc, char* argv[]) {
         return kBadOptions;
     }
     const host::RunnerOptions& options = *parsed.options;
+    if (!options.assetsDir.empty()) {
+        if (const std::string fault = host::resourceRootFault(options.assetsDir, AppDelegate::firstSceneFile());
+            !fault.empty()) {
+            std::fprintf(stderr, "pantry-parade: bad value for --assets: %s\n", fault.c_str());
+            return kBadOptions;
+        }
+    }
     int scriptStatus = 0;
     std::optional<host::ScriptPlayer> script = loadScript(options, scriptStatus);
     if (scriptStatus != 0) return scriptStatus;

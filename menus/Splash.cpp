@@ -32,8 +32,8 @@ bool Splash::init() {
         podiumBurst = add(std::move(burst), 6);
         podiumBurst->stopSystem();
     }
-    auto root = SceneReader::createNode("splashLandOrlaby.csb");
-    auto timeline = SceneReader::createTimeline("splashLandOrlaby.csb");
+    auto root = SceneReader::createNode(kSceneFile);
+    auto timeline = SceneReader::createTimeline(kSceneFile);
     if (root) {
         root->setPosition(480, 320);
         root->setAnchorPoint({0.5f, 0.5f});

@@ -11,6 +11,8 @@ class Timeline;
 
 class Splash : public loadAd {
 public:
+    static constexpr const char* kSceneFile = "splashLandOrlaby.csb";
+
     Splash();
     static std::unique_ptr<eng::Scene> createScene();
     static std::unique_ptr<Splash> create();

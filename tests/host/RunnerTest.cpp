@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <sys/wait.h>
 
 namespace {
@@ -111,6 +112,34 @@ TEST(Runner, WithoutGlAScriptWithAShotIsRefusedBeforeItStartsAndOneWithoutPlays)
     const std::string data = " --data " + folder.str() + "/data";
     EXPECT_EQ(runExecutable("--no-gl --seconds 0.2 --script " + shot + data), 2);
     EXPECT_EQ(runExecutable("--no-gl --seconds 0.2 --script " + taps + data), 0);
+}
+
+// A root that is not the game's is refused before anything runs: no trace is even begun.
+TEST(Runner, AResourceRootWithoutTheFirstSceneFileIsABadValue) {
+    TempFolder folder;
+    const std::string file = folder.write("file.txt", "not a folder");
+    folder.write("empty/.keep", "");
+    folder.write("misplaced/splashLandOrlaby.csb", "");
+    folder.write("game/scenes/splashLandOrlaby.csb", "");
+    const struct {
+        std::string root;
+        int status;
+    } cases[] = {
+        {folder.file("missing"), 2},
+        {file, 2},
+        {folder.file("empty"), 2},
+        {folder.file("misplaced"), 2},
+        {folder.file("game"), 0},
+    };
+    for (const auto& c : cases) {
+        const std::string trace = folder.file("trace.txt");
+        std::filesystem::remove(trace);
+        EXPECT_EQ(runExecutable("--headless --no-render --seconds 0.1 --data " + folder.file("data") + " --trace " +
+                                trace + " --assets " + c.root),
+                  c.status)
+            << c.root;
+        EXPECT_EQ(std::filesystem::exists(trace), c.status == 0) << c.root;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,12 @@
+// Whether a folder can be the game's resource root.
+#pragma once
+
+#include <string>
+
+namespace host {
+
+// Why root cannot be the game's resource root (not a folder, or without firstFile, a path
+// relative to it), or empty when it can.
+std::string resourceRootFault(const std::string& root, const std::string& firstFile);
+
+}  // namespace host
