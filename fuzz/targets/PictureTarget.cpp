@@ -1,7 +1,7 @@
 // Downloaded pictures, as the downloader's check reads them before they may count as ready. The
 // renderer's own decoder is the oracle: what the check takes decodes to its header's size, and a
 // PNG or JPEG that decodes within the limits is refused, if at all, only for the stricter rules
-// of a whole file (checksums, the end chunk or marker), never for its size or its pixels.
+// of a whole file (every checksum, the end chunk or marker), never for its size or its pixels.
 #include "FuzzTargets.hpp"
 
 #include "promo/PictureCheck.hpp"
@@ -26,7 +26,9 @@ struct Decoded {
 
 // Only PNG and JPEG: SDL_image would also take the kinds the game never asks it for.
 Decoded decodeWithTheRenderersDecoder(std::string_view bytes) {
+    // Null for no bytes at all.
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!source) return {};
     if (!IMG_isPNG(source) && !IMG_isJPG(source)) {
         SDL_RWclose(source);
         return {};
@@ -59,11 +61,11 @@ bool isWholeFileRule(const std::string& fault) {
 int pictureCheck(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes = asText(data, size);
     const std::string fault = promo::pictureFault(bytes);
+    // Files that are not whole never reach a decoder, and some of them hang libpng.
+    if (isWholeFileRule(fault)) return 0;
     const Decoded decoded = decodeWithTheRenderersDecoder(bytes);
-    if (fault.empty() && !(decoded.ok && headerSays(bytes, decoded) && withinLimits(bytes, decoded))) std::abort();
-    if (!fault.empty() && decoded.ok && headerSays(bytes, decoded) && withinLimits(bytes, decoded) &&
-        !isWholeFileRule(fault))
-        std::abort();
+    const bool decodesWithinLimits = decoded.ok && headerSays(bytes, decoded) && withinLimits(bytes, decoded);
+    if (fault.empty() != decodesWithinLimits) std::abort();
     return 0;
 }
 
