@@ -6,16 +6,20 @@
 namespace eng {
 namespace {
 
+// SDL shares one pixel format among all surfaces of a format, on any thread, made and freed behind
+// a spinlock of its own that the thread sanitizer cannot see. Our code touches a shared format
+// only in isRgbaInMemoryOrder and releaseDecodedSurface, which its suppressions name.
+bool isRgbaInMemoryOrder(const SDL_Surface& surface) { return surface.format->format == SDL_PIXELFORMAT_ABGR8888; }
+void freeSurface(SDL_Surface* surface) { SDL_FreeSurface(surface); }
+// The sanitizer names a function on a free's stack only where it calls another of ours.
+void releaseDecodedSurface(SDL_Surface* surface) { freeSurface(surface); }
+
 struct SurfaceDeleter {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+    void operator()(SDL_Surface* surface) const { releaseDecodedSurface(surface); }
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 // RGBA bytes in memory order, whatever the file's own format; most files decode that way.
-// SDL shares one pixel format among all surfaces of a format, made and freed behind a spinlock of
-// its own that the thread sanitizer cannot see; its suppressions name this function.
-bool isRgbaInMemoryOrder(const SDL_Surface& surface) { return surface.format->format == SDL_PIXELFORMAT_ABGR8888; }
-
 // Closes source.
 SurfacePtr decodeRgba(SDL_RWops* source) {
     // The decoders start once here, not in a race between the threads that decode.
@@ -46,7 +50,7 @@ std::variant<DecodedPixels, std::string> decodePicture(const std::string& path, 
     // Four-byte pixels leave SDL no row padding, so rows are tightly packed as GL wants them.
     SDL_Surface* pixels = std::get<SurfacePtr>(decoded).release();
     return DecodedPixels(static_cast<unsigned char*>(pixels->pixels),
-                         [pixels](unsigned char*) { SDL_FreeSurface(pixels); });
+                         [pixels](unsigned char*) { releaseDecodedSurface(pixels); });
 }
 
 std::string pictureDecodeFault(std::string_view bytes, int width, int height) {
