@@ -1,19 +1,15 @@
 #include "host/FrameClock.hpp"
 
-#include "engine/net/NetworkActivity.hpp"
-
 #include <thread>
 
 namespace host {
 
-FrameClock::FrameClock(Pace pace, std::function<bool()> networkBusy)
-    : pace_(pace), networkBusy_(std::move(networkBusy)) {}
-
-bool FrameClock::defaultNetworkBusy() { return eng::NetworkActivity::inFlight() > 0; }
+FrameClock::FrameClock(Pace pace, std::function<bool()> backgroundBusy)
+    : pace_(pace), backgroundBusy_(std::move(backgroundBusy)) {}
 
 void FrameClock::waitForNextFrame() {
     const Clock::time_point now = Clock::now();
-    if (pace_ == Pace::Virtual && !networkBusy_()) {
+    if (pace_ == Pace::Virtual && !backgroundBusy_()) {
         lastFrame_ = now;
         return;
     }

@@ -3,6 +3,7 @@
 #include "engine/base/Log.hpp"
 #include "engine/base/Trace.hpp"
 #include "engine/java/JniJavaSide.hpp"
+#include "engine/net/NetworkActivity.hpp"
 #include "engine/net/PromoHost.hpp"
 #include "engine/render/GlRenderer.hpp"
 #include "engine/render/NullRenderer.hpp"
@@ -88,7 +89,8 @@ int GameHost::run() {
         std::fprintf(stderr, "pantry-parade: the game did not start\n");
         return exitCode_ = 1;
     }
-    FrameClock clock(options_.headless && !options_.realtime ? FrameClock::Pace::Virtual : FrameClock::Pace::WallTime);
+    FrameClock clock(options_.headless && !options_.realtime ? FrameClock::Pace::Virtual : FrameClock::Pace::WallTime,
+                     [this] { return eng::NetworkActivity::inFlight() > 0 || engine_.isWritingPictures(); });
     for (frame_ = 0;; ++frame_) {
         if (frame_ > 0) clock.waitForNextFrame();
         eng::Trace::setFrame(frame_);
@@ -96,11 +98,15 @@ int GameHost::run() {
         events_.pump(window_.get());
         if (quitSignals.arrived()) quitRequested_ = true;
         if (script_ && !script_->runFrame(frame_, *this)) return exitCode_ = kScriptFailed;
-        if (!inBackground_ && engine_.director().isAnimating()) runOneFrame();
+        if (!inBackground_ && engine_.director().isAnimating()) {
+            if (frameObserver_) frameObserver_(true);
+            runOneFrame();
+            if (frameObserver_) frameObserver_(false);
+        }
         if (quitRequested_ || engine_.director().hasEnded()) break;
         if (lastFrame() >= 0 && frame_ >= lastFrame()) break;
     }
-    engine_.flushStore();
+    engine_.finishWrites();
     return exitCode_;
 }
 
@@ -137,7 +143,7 @@ void GameHost::background() {
     if (inBackground_) return;
     inBackground_ = true;
     eng::Trace::emit("lifecycle", {{"state", std::string("background")}});
-    engine_.flushStore();
+    engine_.finishWrites();
     if (app_) app_->applicationDidEnterBackground();
 }
 

@@ -32,6 +32,9 @@ public:
 
     // Runs until the game ends, the script quits or the time is up; returns the exit status.
     int run();
+    // Told as each frame of the game starts (true) and once it is done (false): the script's
+    // own work and the wait for the next frame fall outside. For benchmarks that time frames.
+    void observeFrames(std::function<void(bool starts)> observer) { frameObserver_ = std::move(observer); }
 
     // ScriptTarget, and PlatformInput's calls of the same names
     void touch(Touch phase, eng::Vec2 point) override;
@@ -58,6 +61,7 @@ private:
     std::unique_ptr<eng::Application> app_;
     std::unique_ptr<SdlWindow> window_;
     SdlEventPump events_{*this};
+    std::function<void(bool starts)> frameObserver_;
     std::int64_t frame_ = 0;
     bool quitRequested_ = false;
     bool inBackground_ = false;

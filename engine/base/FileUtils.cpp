@@ -39,6 +39,7 @@ void FileUtils::setWritablePath(const std::string& path) {
     std::error_code ec;
     const fs::path absolute = path.empty() ? fs::path() : fs::absolute(path, ec);
     writablePath_ = withSlash(ec ? path : absolute.lexically_normal().string());
+    writableFailure_.reset();
 }
 
 void FileUtils::setResourceRoot(std::string root) { resourceRoot_ = withSlash(std::move(root)); }
@@ -46,10 +47,20 @@ void FileUtils::setResourceRoot(std::string root) { resourceRoot_ = withSlash(st
 void FileUtils::addSearchPath(std::string path) { searchPaths_.push_back(withSlash(std::move(path))); }
 
 bool FileUtils::ensureWritablePath() const {
+    const auto now = std::chrono::steady_clock::now();
+    if (writableFailure_ && now < nextWritableTry_) return false;
     std::error_code ec;
     fs::create_directories(writablePath_, ec);
-    if (ec) log("files", "cannot create the writable folder " + writablePath_ + ": " + ec.message());
-    return !ec;
+    if (ec) {
+        if (writableFailure_ != ec.message())
+            log("files", "cannot create the writable folder " + writablePath_ + ": " + ec.message());
+        writableFailure_ = ec.message();
+        nextWritableTry_ = now + std::chrono::seconds(1);
+        return false;
+    }
+    if (writableFailure_) log("files", "made the writable folder " + writablePath_);
+    writableFailure_.reset();
+    return true;
 }
 
 std::string FileUtils::fullPathFor(const std::string& name) const {

@@ -1,6 +1,7 @@
 // Where files are found: the resource root, its appended search paths, and the writable folder.
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +31,9 @@ public:
     // ensureWritablePath() before they write.
     const std::string& writablePath() const { return writablePath_; }
     void setWritablePath(const std::string& path);
+    // Makes the folder if it is missing; on the main thread. A folder that cannot be made is
+    // logged once, and again only when that changes (made later, lost again, another cause);
+    // after a failure it is tried again at most once a second, false meanwhile.
     bool ensureWritablePath() const;
 
     static std::string defaultWritablePath();
@@ -40,6 +44,9 @@ private:
     std::string resourceRoot_;
     std::vector<std::string> searchPaths_;
     std::string writablePath_;
+    // Why the writable folder could not be made at the last try, while that holds.
+    mutable std::optional<std::string> writableFailure_;
+    mutable std::chrono::steady_clock::time_point nextWritableTry_;
 };
 
 }  // namespace eng

@@ -3,7 +3,6 @@
 #include "engine/base/Log.hpp"
 #include "engine/base/Trace.hpp"
 #include "engine/net/HttpClient.hpp"
-#include "engine/render/PngFile.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/scene/DrawRanks.hpp"
 #include "engine/scene/Scene.hpp"
@@ -55,7 +54,7 @@ Engine::~Engine() {
     // Scenes leave the stage while every service they use still exists.
     director_.endScenes();
     graveyard_.flush();
-    flushStore();
+    finishWrites();
     // Workers may still post answers: stop them while the main-thread queue exists.
     HttpClient::destroyShared();
     if (currentEngine == this) currentEngine = nullptr;
@@ -65,7 +64,10 @@ Engine* Engine::current() { return currentEngine; }
 
 KeyValueStore& Engine::store() {
     if (!store_) {
-        store_ = std::make_unique<KeyValueStore>(files_.writablePath() + "settings.json");
+        // A folder that cannot be made is said once by the files, and tried again at most once a
+        // second, rather than by the store on every frame.
+        store_ = std::make_unique<KeyValueStore>(files_.writablePath() + "settings.json",
+                                                 [this] { return files_.ensureWritablePath(); });
         store_->setWriteObserver([](const std::string& key, const KeyValueStore::Value& value) {
             Trace::emit("store", {{"key", key}, {"value", traceValue(value)}});
         });
@@ -73,8 +75,9 @@ KeyValueStore& Engine::store() {
     return *store_;
 }
 
-void Engine::flushStore() {
-    if (store_ && store_->isDirty() && files_.ensureWritablePath()) store_->flush();
+void Engine::finishWrites() {
+    if (store_) store_->flush();
+    pictures_.finish();
 }
 
 std::unique_ptr<View> Engine::createView(const std::string& name) {
@@ -98,19 +101,22 @@ void Engine::queueBackKey() { input_.push_back({InputEvent::Kind::BackKey, Touch
 
 bool Engine::runFrame() {
     // Everything of this frame, posted closures included, happens at its tick.
+    ++frame_;
     scheduler_.beginFrame();
     queue_.drain();
     dispatchInput();
     director_.update(static_cast<float>(director_.getAnimationInterval()));
     graveyard_.flush();
-    flushStore();
+    // The frame never waits for the disk: the store's writer thread does.
+    if (store_) store_->save();
     const bool drawn = renderer_ && (renderEveryFrame_ || !captures_.empty());
     if (drawn) {
         draw();
-        finishCaptures();
+        readBackCaptures();
         drawOverlay();
         renderer_->finishFrame();
     }
+    answerCaptures();
     return drawn;
 }
 
@@ -161,21 +167,39 @@ void Engine::drawOverlay() {
     renderer_->endFrame();
 }
 
-void Engine::finishCaptures() {
+// Reading the pixels back is all of a capture that stays in the frame; encoding and writing
+// the file run on the picture writer's thread.
+void Engine::readBackCaptures() {
     if (captures_.empty()) return;
     const Size screen = screenSize();
     const int width = static_cast<int>(screen.width), height = static_cast<int>(screen.height);
-    const std::vector<std::uint8_t> pixels = renderer_->readPixels(width, height);
+    auto read = std::make_shared<std::vector<std::uint8_t>>(renderer_->readPixels(width, height));
+    const std::shared_ptr<unsigned char[]> pixels(read, read->data());
+    // No pixels (no GL behind the renderer) or no folder: the capture fails through its answer.
+    const bool writable = !read->empty() && files_.ensureWritablePath();
     std::vector<CaptureRequest> requests;
     requests.swap(captures_);
     for (CaptureRequest& request : requests) {
-        if (pixels.empty()) log("capture", "no pixels to capture into " + request.path + ": nothing is drawn");
-        const bool ok = !pixels.empty() && files_.ensureWritablePath() &&
-                        writePngFile(request.path, width, height, pixels.data());
-        // A picture shown from the cache must never be an older one of the same name.
-        textures_.removeTextureForFile(request.path);
-        Trace::emit("capture", {{"path", request.path}, {"ok", ok}});
-        if (request.callback) request.callback(ok, request.path);
+        if (read->empty()) log("capture", "no pixels to capture into " + request.path + ": nothing is drawn");
+        PendingCapture pending{std::move(request), frame_ + kCaptureAnswerFrames, width, height, pixels, std::nullopt};
+        if (writable) pending.written = pictures_.write(pending.request.path, width, height, pixels);
+        pendingCaptures_.push_back(std::move(pending));
+    }
+}
+
+void Engine::answerCaptures() {
+    while (!pendingCaptures_.empty() && pendingCaptures_.front().answerFrame <= frame_) {
+        PendingCapture capture = std::move(pendingCaptures_.front());
+        pendingCaptures_.pop_front();
+        const std::string failure = capture.written ? capture.written->get() : "not written";
+        const bool ok = failure.empty();
+        if (!ok && capture.written) log("png", failure);
+        // A picture shown from the cache must never be an older one of the same name; the new
+        // one is shown from the pixels in hand, without decoding the file on this thread.
+        textures_.removeTextureForFile(capture.request.path);
+        if (ok) textures_.keepPixelsOf(capture.request.path, capture.width, capture.height, capture.pixels);
+        Trace::emit("capture", {{"path", capture.request.path}, {"ok", ok}});
+        if (capture.request.callback) capture.request.callback(ok, capture.request.path);
     }
 }
 

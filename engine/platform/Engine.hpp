@@ -7,13 +7,18 @@
 #include "engine/input/EventDispatcher.hpp"
 #include "engine/platform/JavaSide.hpp"
 #include "engine/platform/UrlOpener.hpp"
+#include "engine/render/PictureWriter.hpp"
 #include "engine/render/TextureCache.hpp"
 #include "engine/scene/Director.hpp"
 #include "engine/scene/NodeGraveyard.hpp"
 #include "engine/scene/Scheduler.hpp"
 
+#include <cstdint>
+#include <deque>
 #include <functional>
+#include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,9 +75,15 @@ public:
     // Drawn over the game's scene in design points after captures (the host's simulated banner).
     void setOverlay(std::function<void(Renderer&)> overlay) { overlay_ = std::move(overlay); }
 
-    // Writes a PNG of the screen's pixels after the next drawn frame; fileName is relative to
-    // the writable folder unless absolute. The callback runs on the main thread.
+    // Reads the screen's pixels back at the end of the next drawn frame and writes them to a
+    // PNG file on a worker; fileName is relative to the writable folder unless absolute. The
+    // callback runs on the main thread at the end of the kCaptureAnswerFrames-th frame after
+    // the one that read the pixels (waiting there for the file only if it is not complete yet),
+    // so a run on the virtual clock answers on the same frame every time.
     void captureScreen(CaptureCallback callback, const std::string& fileName);
+    static constexpr int kCaptureAnswerFrames = 2;
+    // Pictures read back whose files are not complete yet.
+    bool isWritingPictures() const { return pictures_.isBusy(); }
 
     // Input in screen pixels (origin top left), dispatched in the next frame's input phase.
     enum class TouchPhase { Began, Moved, Ended, Cancelled };
@@ -80,10 +91,12 @@ public:
     void queueBackKey();
 
     // One frame: posted closures, input, update (scheduler, actions, scene switch), deferred
-    // deletes, store flush, drawing, captures. Returns whether the frame was drawn.
+    // deletes, the store handed to its writer, drawing with the captures' pixels read back, the
+    // answers of the captures whose frame it is. Returns whether the frame was drawn.
     bool runFrame();
-    // The app goes to the background or exits: settings reach the disk now.
-    void flushStore();
+    // The app goes to the background or exits: waits until the settings and the pictures are
+    // on the disk. Answers of captures still wait for their frame.
+    void finishWrites();
 
 private:
     struct InputEvent {
@@ -96,12 +109,21 @@ private:
         CaptureCallback callback;
         std::string path;
     };
+    struct PendingCapture {
+        CaptureRequest request;
+        std::int64_t answerFrame;
+        int width, height;
+        std::shared_ptr<unsigned char[]> pixels;
+        // The writer's outcome; none when it could not even start (already logged).
+        std::optional<std::future<PictureWriter::Outcome>> written;
+    };
     void dispatchInput();
     void dispatch(const InputEvent& event);
     Size screenSize() const;
     void draw();
     void drawOverlay();
-    void finishCaptures();
+    void readBackCaptures();
+    void answerCaptures();
 
     bool headless_;
     FileUtils files_;
@@ -119,7 +141,10 @@ private:
     ViewFactory viewFactory_;
     bool renderEveryFrame_ = true;
     std::vector<InputEvent> input_;
-    std::vector<CaptureRequest> captures_;
+    std::vector<CaptureRequest> captures_;  // to read back at the end of the next drawn frame
+    std::deque<PendingCapture> pendingCaptures_;  // by answer frame
+    PictureWriter pictures_;
+    std::int64_t frame_ = 0;  // frames run so far
     // Last, so that it goes first: the host's simulation still uses the engine when it ends.
     std::unique_ptr<JavaSide> java_ = std::make_unique<JavaSide>(queue_);
 };

@@ -73,6 +73,17 @@ std::shared_ptr<Texture> Texture::fromPixels(int width, int height, const unsign
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::ofFile(std::string fullPath, int width, int height,
+                                         std::shared_ptr<unsigned char[]> rgba) {
+    if (width <= 0 || height <= 0 || !rgba) return nullptr;
+    std::shared_ptr<Texture> texture(new Texture);
+    texture->path_ = std::move(fullPath);
+    texture->width_ = width;
+    texture->height_ = height;
+    texture->pendingPixels_ = std::move(rgba);
+    return texture;
+}
+
 Texture::~Texture() {
     // Pictures may outlive the GL context (the cache lives longer than the window).
     if (glName_ != 0 && SDL_GL_GetCurrentContext()) glDeleteTextures(1, &glName_);

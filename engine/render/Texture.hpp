@@ -17,6 +17,10 @@ public:
     static std::shared_ptr<Texture> load(const std::string& fullPath);
     // A texture made from RGBA pixels in memory, top row first (copied); null for an empty size.
     static std::shared_ptr<Texture> fromPixels(int width, int height, const unsigned char* rgba);
+    // The picture of a file from the very pixels the file holds, top row first, shared rather
+    // than copied (a capture just written): nothing is decoded. Null for an empty size.
+    static std::shared_ptr<Texture> ofFile(std::string fullPath, int width, int height,
+                                           std::shared_ptr<unsigned char[]> rgba);
     ~Texture();
 
     int width() const { return width_; }

@@ -11,17 +11,12 @@
 
 #include <jansson.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <memory>
@@ -109,64 +104,13 @@ std::optional<KeyValueStore::Value> valueFromJson(size_t group, const json_t* js
     }
 }
 
-std::string systemError(std::string_view what, const std::string& path) {
-    return std::string(what) + " " + path + ": " + std::strerror(errno);
-}
-
-bool writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        bytes.remove_prefix(static_cast<size_t>(written));
-    }
-    return true;
-}
-
-// The rename is only durable once the folder itself is synced.
-std::string syncFolder(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return systemError("cannot open the folder", folder);
-    // Some file systems cannot sync a folder (EINVAL); the rename is then as safe as they allow.
-    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
-    std::string error = synced ? std::string() : systemError("cannot sync the folder", folder);
-    ::close(fd);
-    return error;
-}
-
-// Empty on success, else what went wrong; on failure the target file is untouched.
-std::string writeAtomically(const std::string& target, std::string_view bytes) {
-    const fs::path parent = fs::path(target).parent_path();
-    const std::string folder = parent.empty() ? std::string(".") : parent.string();
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error) return "cannot create the folder " + folder + ": " + error.message();
-
-    const std::string temporary = target + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return systemError("cannot create", temporary);
-    bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
-    std::string failure = written ? std::string() : systemError("cannot write", temporary);
-    if (::close(fd) != 0 && written) {
-        written = false;
-        failure = systemError("cannot write", temporary);
-    }
-    if (written && ::rename(temporary.c_str(), target.c_str()) != 0) {
-        written = false;
-        failure = systemError("cannot replace", target);
-    }
-    if (!written) {
-        ::unlink(temporary.c_str());
-        return failure;
-    }
-    return syncFolder(folder);
-}
-
 }  // namespace
 
-KeyValueStore::KeyValueStore(std::string filePath) : filePath_(std::move(filePath)) { load(); }
+KeyValueStore::KeyValueStore(std::string filePath, FolderCheck folderReady)
+    : filePath_(std::move(filePath)), folderReady_(std::move(folderReady)), writer_(filePath_) {
+    load();
+}
 
-// Writes not flushed yet are not lost when the store goes away.
 KeyValueStore::~KeyValueStore() { flush(); }
 
 template <typename T>
@@ -202,28 +146,45 @@ void KeyValueStore::set(const std::string& key, Value value) {
     // try_emplace leaves the value alone when the key is already there.
     auto [slot, inserted] = values_.try_emplace(key, std::move(value));
     if (inserted) {
-        dirty_ = true;
+        changed_ = true;
     } else if (!sameValue(slot->second, value)) {
         slot->second = std::move(value);
-        dirty_ = true;
+        changed_ = true;
     }
     if (observer_) observer_(key, slot->second);
 }
 
+void KeyValueStore::save() {
+    if (changed_) handOver();
+    logNewFailures();
+}
+
 bool KeyValueStore::flush() {
-    if (!dirty_) return true;
-    const std::optional<std::string> text = serialize();
-    const std::string failure = text ? writeAtomically(filePath_, *text)
-                                     : "cannot encode the settings for " + filePath_;
-    if (!failure.empty()) {
-        // The engine flushes every frame that wrote; one line per run of failures is enough.
-        if (!writeFailureLogged_) log(kTag, failure);
-        writeFailureLogged_ = true;
+    if (changed_ && !handOver()) return false;
+    const bool written = writer_.finish().empty();
+    logNewFailures();
+    return written;
+}
+
+bool KeyValueStore::handOver() {
+    if (folderReady_ && !folderReady_()) return false;
+    std::optional<std::string> text = serialize();
+    if (!text) {
+        if (!encodingFailureLogged_) log(kTag, "cannot encode the settings for " + filePath_);
+        encodingFailureLogged_ = true;
         return false;
     }
-    dirty_ = false;
-    writeFailureLogged_ = false;
+    writer_.write(std::move(*text));
+    changed_ = false;
     return true;
+}
+
+// On the caller's thread, so that the lines come in the frames of the game.
+void KeyValueStore::logNewFailures() {
+    const LatestFileWriter::Failures failures = writer_.failures();
+    if (failures.runs == loggedFailureRuns_) return;
+    loggedFailureRuns_ = failures.runs;
+    log(kTag, failures.firstOfLatestRun);
 }
 
 std::optional<std::string> KeyValueStore::serialize() {

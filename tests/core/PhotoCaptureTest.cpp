@@ -183,10 +183,10 @@ class DrawnPhoto : private testing_support::DrawnScreen, public Photo {
 protected:
     DrawnPhoto() : DrawnScreen(kScreenWidth, kScreenHeight) {}
     void SetUp() override { drawWith(test.engine()); }
-    // Asks for the photo and runs the frame that takes it.
+    // Asks for the photo and runs the frame that takes it, then those up to its answer.
     void takePhoto() {
         level->capturePhoto();
-        test.frame();
+        test.frames(1 + eng::Engine::kCaptureAnswerFrames);
         ASSERT_EQ(trace.matching({R"("ev":"capture")", R"("ok":true)"}).size(), ++captures);
     }
     // The screen's pixel at a design point, origin bottom left, after the last frame.

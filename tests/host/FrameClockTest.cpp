@@ -20,7 +20,7 @@ double wallSecondsOf(int frames, FrameClock& clock) {
 struct PaceCase {
     const char* name;
     FrameClock::Pace pace;
-    bool networkBusy;
+    bool backgroundBusy;
     bool followsWallTime;
 };
 
@@ -28,7 +28,7 @@ class FramePace : public ::testing::TestWithParam<PaceCase> {};
 
 TEST_P(FramePace, KeepsToWallTimeOnlyWhenItShould) {
     const PaceCase& c = GetParam();
-    FrameClock clock(c.pace, [&] { return c.networkBusy; });
+    FrameClock clock(c.pace, [&] { return c.backgroundBusy; });
     const double seconds = wallSecondsOf(15, clock);
     if (c.followsWallTime)
         EXPECT_GE(seconds, 14.5 / 30.0);
@@ -38,7 +38,7 @@ TEST_P(FramePace, KeepsToWallTimeOnlyWhenItShould) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, FramePace,
                          ::testing::Values(PaceCase{"VirtualIdle", FrameClock::Pace::Virtual, false, false},
-                                           PaceCase{"VirtualWhileNetworkBusy", FrameClock::Pace::Virtual, true, true},
+                                           PaceCase{"VirtualWhileBackgroundBusy", FrameClock::Pace::Virtual, true, true},
                                            PaceCase{"WallTime", FrameClock::Pace::WallTime, false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -343,7 +343,11 @@ class DrawnDressUpLevel : private testing_support::DrawnScreen, public DressUpLe
 protected:
     DrawnDressUpLevel() : DrawnScreen(960, 640) {}
     void SetUp() override { drawWith(test.engine()); }
-    void tapCamera() { test.tap(menus_test::MenuEngine::centreOf(*level->cameraButton)); }
+    // Taps the camera and runs the frames up to a photo's answer.
+    void tapCamera() {
+        test.tap(menus_test::MenuEngine::centreOf(*level->cameraButton));
+        test.frames(eng::Engine::kCaptureAnswerFrames - 1);
+    }
     bool previewShows() {
         for (const eng::Node* child : level->getChildren())
             if (auto* sprite = dynamic_cast<const eng::Sprite*>(child);

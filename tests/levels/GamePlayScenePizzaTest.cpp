@@ -301,6 +301,7 @@ TEST_F(DrawnPizzaLevel, TheCameraTakesAPhotoOnlyWhileItShows) {
 
     level->cameraButton->setVisible(true);
     test.tap(camera);
+    test.frames(eng::Engine::kCaptureAnswerFrames - 1);
     EXPECT_TRUE(trace.inOrder({R"("path":"sounds/camera.mp3")", R"("ev":"capture")"}));
     ASSERT_EQ(trace.matching({R"("ev":"capture")", R"("ok":true)"}).size(), 1u);
     const std::initializer_list<const eng::Node*> buttons = {level->cameraButton, level->homeButton, level->nextButton,

@@ -142,7 +142,7 @@ TEST_F(DrawnSnapShot, ShowsThePictureJustTakenEvenWithAnOlderOneCached) {
     green->setScale(960, 640);
     test.scene().addChild(std::move(green));
     test.engine().captureScreen([&](bool ok, const std::string&) { taken = ok; }, kGalleryImageName);
-    test.frame();
+    test.frames(1 + eng::Engine::kCaptureAnswerFrames);
     ASSERT_TRUE(taken);
     open();
     test.frame();

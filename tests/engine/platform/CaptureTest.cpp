@@ -28,7 +28,7 @@ protected:
     testing_support::TestEngine test;
 };
 
-TEST_P(CaptureTest, WritesThePictureOfTheScreenAfterTheNextFrame) {
+TEST_P(CaptureTest, WritesThePictureOfTheNextFrameAndAnswersOnAFixedFrameAfterIt) {
     const auto [width, height] = GetParam();
     // A red square at the top-right corner of the design area.
     const unsigned char red[4] = {255, 0, 0, 255};
@@ -38,6 +38,7 @@ TEST_P(CaptureTest, WritesThePictureOfTheScreenAfterTheNextFrame) {
     square->setPosition(960, 640);
     test.scene().addChild(std::move(square));
 
+    testing_support::TraceRecorder trace;
     bool called = false, succeeded = false;
     std::string written;
     test.engine().captureScreen([&](bool ok, const std::string& path) {
@@ -45,10 +46,18 @@ TEST_P(CaptureTest, WritesThePictureOfTheScreenAfterTheNextFrame) {
         succeeded = ok;
         written = path;
     }, "shot.png");
+    const std::int64_t readBack = test.frameNumber();
+    test.frame();
+    // Whatever covers the screen from now on is not in the picture.
+    test.scene().removeAllChildren();
+    test.frames(eng::Engine::kCaptureAnswerFrames - 1);
+    EXPECT_FALSE(called) << "the worker's file is answered on its frame, not sooner";
     test.frame();
     ASSERT_TRUE(called);
     ASSERT_TRUE(succeeded);
     EXPECT_EQ(written, test.data().file("shot.png"));
+    EXPECT_EQ(trace.framesOf({R"("ev":"capture")", R"("ok":true)"}),
+              std::vector<std::int64_t>{readBack + eng::Engine::kCaptureAnswerFrames});
 
     SDL_Surface* loaded = IMG_Load(written.c_str());
     ASSERT_NE(loaded, nullptr);
@@ -64,6 +73,19 @@ TEST_P(CaptureTest, WritesThePictureOfTheScreenAfterTheNextFrame) {
     EXPECT_EQ(pixel(width - width / 10 + 2, height / 10 - 2), (std::array<int, 3>{255, 0, 0}));
     EXPECT_EQ(pixel(width / 2, height / 2), (std::array<int, 3>{0, 0, 0}));
     SDL_FreeSurface(picture);
+}
+
+TEST_P(CaptureTest, AFileThatCannotBeWrittenIsAFailedAnswerOnTheSameFrameWithOneLogLine) {
+    testing_support::TraceRecorder trace;
+    std::vector<bool> answers;
+    test.engine().captureScreen([&](bool ok, const std::string&) { answers.push_back(ok); },
+                                test.data().file("missing/folder/shot.png"));
+    const std::int64_t readBack = test.frameNumber();
+    test.frames(eng::Engine::kCaptureAnswerFrames + 5);
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_EQ(trace.framesOf({R"("ev":"capture")", R"("ok":false)"}),
+              std::vector<std::int64_t>{readBack + eng::Engine::kCaptureAnswerFrames});
+    EXPECT_EQ(trace.matching({R"("ev":"log")", "cannot write", "missing/folder/shot.png"}).size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CaptureTest,

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 #include <jansson.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -362,7 +364,12 @@ TEST_F(KeyValueStoreTest, FlushLeavesNoTemporaryFileBehindEvenAfterATornOne) {
     EXPECT_TRUE(storeLogLines().empty());
 }
 
-TEST_F(KeyValueStoreTest, WriterKilledAtAnyMomentLeavesAWholeOldOrNewFile) {
+// Flushing in every round, or only handing the values to the writer thread, which then writes
+// the latest of them while the game goes on.
+class KilledWriter : public KeyValueStoreTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(KilledWriter, LeavesAWholeOldOrNewFile) {
+    const bool flushEachTime = GetParam();
     // A big file makes each write take long enough for kills to land inside it.
     const auto payloadFor = [](int generation) {
         return std::string(1 << 20, 'x') + std::to_string(generation);
@@ -375,7 +382,8 @@ TEST_F(KeyValueStoreTest, WriterKilledAtAnyMomentLeavesAWholeOldOrNewFile) {
             for (int generation = 0;; ++generation) {
                 store.setInt("generation", generation);
                 store.setString("payload", payloadFor(generation));
-                store.flush();
+                if (flushEachTime) store.flush();
+                else store.save();
             }
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10 + round));
@@ -388,6 +396,85 @@ TEST_F(KeyValueStoreTest, WriterKilledAtAnyMomentLeavesAWholeOldOrNewFile) {
         ASSERT_EQ(store.getString("payload"), payloadFor(store.getInt("generation")))
             << "round " << round;
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, KilledWriter, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "FlushingEachTime" : "SavingInTheBackground"; });
+
+TEST_F(KeyValueStoreTest, SaveReturnsWhileTheWriterWaitsForTheDiskAndTheLatestValuesWin) {
+    // Opening a pipe for writing blocks until someone reads it: a disk that does not answer.
+    const std::string temporary = settings_ + ".tmp";
+    ASSERT_EQ(::mkfifo(temporary.c_str(), 0600), 0);
+    KeyValueStore store(settings_);
+    store.setInt("level", 1);
+    store.save();
+    for (int level = 2; level <= 5; ++level) {
+        store.setInt("level", level);
+        store.save();
+    }
+    EXPECT_EQ(store.getInt("level"), 5) << "reads see the writes at once";
+    EXPECT_TRUE(store.isDirty());
+    EXPECT_FALSE(fs::exists(settings_));
+
+    // The writer took the values that were the latest when it started; the latest of all are
+    // written once the disk answers.
+    const int pipe = ::open(temporary.c_str(), O_RDONLY);
+    ASSERT_GE(pipe, 0);
+    std::string taken;
+    char buffer[256];
+    for (ssize_t got; (got = ::read(pipe, buffer, sizeof buffer)) > 0;) taken.append(buffer, got);
+    ::close(pipe);
+    EXPECT_NE(taken.find("\"level\": "), std::string::npos) << taken;
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(KeyValueStore(settings_).getInt("level"), 5);
+    EXPECT_FALSE(store.isDirty());
+    EXPECT_EQ(filesIn(folder_), std::set<std::string>{"settings.json"});
+}
+
+TEST_F(KeyValueStoreTest, AFailedSaveIsTriedAgainASecondLaterWithoutBeingAsked) {
+    const fs::path blocker = settings_ + ".tmp";
+    fs::create_directory(blocker);
+    KeyValueStore store(settings_);
+    store.setInt("level", 2);
+    store.save();
+    const auto start = std::chrono::steady_clock::now();
+    const auto within = [&](std::chrono::seconds limit, const std::function<bool()>& done) {
+        while (!done() && std::chrono::steady_clock::now() - start < limit)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return done();
+    };
+    ASSERT_TRUE(within(std::chrono::seconds(5), [&] {
+        store.save();
+        return !storeLogLines().empty();
+    }));
+    fs::remove(blocker);
+    EXPECT_TRUE(within(std::chrono::seconds(5), [&] { return !store.isDirty(); }));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(900)) << "not sooner";
+    EXPECT_EQ(KeyValueStore(settings_).getInt("level"), 2);
+    store.save();
+    EXPECT_EQ(storeLogLines().size(), 1u);
+}
+
+TEST_F(KeyValueStoreTest, AFolderTheOwnerCannotMakeHoldsTheValuesBackSilently) {
+    bool folderReady = false;
+    {
+        KeyValueStore store(settings_, [&] { return folderReady; });
+        store.setInt("level", 3);
+        store.save();
+        EXPECT_FALSE(store.flush());
+        EXPECT_TRUE(store.isDirty());
+        EXPECT_EQ(store.getInt("level"), 3);
+        EXPECT_FALSE(fs::exists(settings_));
+
+        folderReady = true;
+        ASSERT_TRUE(store.flush());
+        EXPECT_EQ(KeyValueStore(settings_).getInt("level"), 3);
+
+        folderReady = false;
+        store.setInt("level", 4);
+    }
+    EXPECT_EQ(KeyValueStore(settings_).getInt("level"), 3) << "going away writes nothing either";
+    EXPECT_TRUE(storeLogLines().empty()) << "the owner says why";
 }
 
 }  // namespace
