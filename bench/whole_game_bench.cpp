@@ -2,13 +2,14 @@
 // gallery shots: launch, menus, the ten levels, the photo and home), three ways:
 // - headless without drawing, measured from outside: target at least 1000 × real time;
 // - headless drawing every frame, measured from outside: target peak RSS under 150 MB;
-// - drawing every frame in this process, timing each frame: target no frame above 16 ms of CPU
-//   on the game's thread, run with LP_NUM_THREADS=2 (the process figure adds llvmpipe's
-//   rasteriser threads, the work a phone's GPU would do).
+// - drawing every frame in this process, timing each frame: target no frame above 16 ms of wall
+//   time or CPU on the game's thread, run with LP_NUM_THREADS=2 (the process figure adds
+//   llvmpipe's rasteriser threads, the work a phone's GPU would do); once as this machine's
+//   disk is, once with every fsync 30 ms slower, as a phone's flash often is.
 #include "ChildRun.hpp"
+#include "SlowFsync.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/base/Trace.hpp"
-#include "engine/platform/Application.hpp"
 #include "engine/platform/Engine.hpp"
 #include "host/GameHost.hpp"
 #include "host/Script.hpp"
@@ -21,6 +22,8 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <numeric>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -82,49 +85,66 @@ void fromOutside(benchmark::State& state, bool draw) {
     fs::remove_all(game.folder);
 }
 
-// Times every frame from the start of one to the start of the next: a closure posted to the
-// main thread runs first in each frame and posts itself for the next. The frames of a screen
-// change (the new screen set up, then drawn for the first time in the middle of the fade, its
-// pictures decoded and uploaded) and of a photo (its PNG encoded on the game's thread, then the
-// picture read back where the screen shows it) are told apart from the frames of play.
+// Times every frame of the game from its start to its end, on the wall clock as well as the
+// CPU clocks, as a phone's player feels it: the wait for the next frame is outside, and so a
+// frame that waits for the disk or a worker shows. The frames of a screen change (the new
+// screen set up, then drawn for the first time in the middle of the fade, its pictures decoded
+// and uploaded) and of a photo (its pixels read back, then its answer and the frame that shows
+// it) are told apart from the frames of play.
 class FrameTimer {
 public:
-    void start(eng::MainThreadQueue& queue) {
-        queue_ = &queue;
-        queue_->post([this] { tick(); });
+    void frameStarts() {
+        threadStart_ = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+        processStart_ = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
+        wallStart_ = std::chrono::steady_clock::now();
     }
-    void captureWritten() { label("a photo", 1); }
-    void screenChanges(const std::string& name) { label("the screen change to " + name, kFadeFrames); }
+    void frameEnds() {
+        frames_.push_back({cpuMs(CLOCK_THREAD_CPUTIME_ID) - threadStart_,
+                           cpuMs(CLOCK_PROCESS_CPUTIME_ID) - processStart_,
+                           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart_)
+                               .count()});
+    }
+    // In the frame that answers a photo, read back kCaptureAnswerFrames frames before.
+    void photoAnswered() {
+        label(current() - eng::Engine::kCaptureAnswerFrames, 0, "a photo read back");
+        label(current(), 1, "a photo answered and shown");
+    }
+    void screenChanges(const std::string& name) { label(current(), kFadeFrames, "the screen change to " + name); }
 
     struct Figures {
-        double worstMs = 0, worstInPlayMs = 0, p99Ms = 0, worstProcessMs = 0, worstWallMs = 0;
-        long worstFrame = 0, framesOver16Ms = 0, framesInPlayOver16Ms = 0, frames = 0;
-        std::vector<std::string> over16Ms;  // "frame N: T ms (what it did)"
+        double worstCpuMs = 0, worstCpuInPlayMs = 0, p99CpuMs = 0, worstProcessMs = 0;
+        double worstWallMs = 0, worstWallInPlayMs = 0, p99WallMs = 0;
+        long worstCpuFrame = 0, worstWallFrame = 0, frames = 0;
+        long changeOrPhotoFramesOver16Ms = 0, playFramesOver16Ms = 0;  // by wall time or CPU
+        std::vector<std::string> over16Ms;    // "frame N: wall W ms, cpu C ms (what it did)"
+        std::vector<std::string> worstFive;  // by wall time, worst first
     };
     Figures figures() const {
         Figures f;
-        std::vector<double> sorted;
-        for (const Frame& frame : frames_) sorted.push_back(frame.threadMs);
-        std::sort(sorted.begin(), sorted.end());
-        if (!sorted.empty()) f.p99Ms = sorted[sorted.size() * 99 / 100];
+        f.frames = static_cast<long>(frames_.size());
+        f.p99CpuMs = percentile99(&Frame::threadMs);
+        f.p99WallMs = percentile99(&Frame::wallMs);
         for (std::size_t i = 0; i < frames_.size(); ++i) {
             const Frame& frame = frames_[i];
-            if (frame.threadMs > f.worstMs) {
-                f.worstMs = frame.threadMs;
-                f.worstFrame = static_cast<long>(i);
-            }
-            if (frame.label.empty()) f.worstInPlayMs = std::max(f.worstInPlayMs, frame.threadMs);
-            if (frame.threadMs > 16.0) {
-                ++(frame.label.empty() ? f.framesInPlayOver16Ms : f.framesOver16Ms);
-                char line[160];
-                std::snprintf(line, sizeof line, "frame %zu: %.1f ms (%s)", i, frame.threadMs,
-                              frame.label.empty() ? "play" : frame.label.c_str());
-                f.over16Ms.push_back(line);
+            const bool inPlay = !labels_.count(i);
+            keepWorst(f.worstCpuMs, f.worstCpuFrame, frame.threadMs, i);
+            keepWorst(f.worstWallMs, f.worstWallFrame, frame.wallMs, i);
+            if (inPlay) {
+                f.worstCpuInPlayMs = std::max(f.worstCpuInPlayMs, frame.threadMs);
+                f.worstWallInPlayMs = std::max(f.worstWallInPlayMs, frame.wallMs);
             }
             f.worstProcessMs = std::max(f.worstProcessMs, frame.processMs);
-            f.worstWallMs = std::max(f.worstWallMs, frame.wallMs);
+            if (std::max(frame.threadMs, frame.wallMs) > 16.0) {
+                ++(inPlay ? f.playFramesOver16Ms : f.changeOrPhotoFramesOver16Ms);
+                f.over16Ms.push_back(describe(i));
+            }
         }
-        f.frames = static_cast<long>(frames_.size());
+        std::vector<std::size_t> byWall(frames_.size());
+        std::iota(byWall.begin(), byWall.end(), 0);
+        const std::size_t five = std::min<std::size_t>(5, byWall.size());
+        std::partial_sort(byWall.begin(), byWall.begin() + five, byWall.end(),
+                          [this](std::size_t a, std::size_t b) { return frames_[a].wallMs > frames_[b].wallMs; });
+        for (std::size_t i = 0; i < five; ++i) f.worstFive.push_back(describe(byWall[i]));
         return f;
     }
 
@@ -133,40 +153,40 @@ private:
 
     struct Frame {
         double threadMs, processMs, wallMs;
-        std::string label;  // a screen change or a photo; empty in play
     };
-    // The frame in progress and that many after it; the latest label wins.
-    void label(std::string what, int frames) {
-        label_ = std::move(what);
-        labelledFrames_ = frames + 1;
+    std::size_t current() const { return frames_.size(); }
+    // The frame and that many after it; the latest label wins.
+    void label(std::size_t first, int following, const std::string& what) {
+        for (int i = 0; i <= following; ++i) labels_[first + i] = what;
     }
     static double cpuMs(clockid_t clock) {
         timespec t{};
         clock_gettime(clock, &t);
         return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
     }
-    void tick() {
-        const double thread = cpuMs(CLOCK_THREAD_CPUTIME_ID), process = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
-        const auto wall = std::chrono::steady_clock::now();
-        if (started_)
-            frames_.push_back({thread - lastThread_, process - lastProcess_,
-                               std::chrono::duration<double, std::milli>(wall - lastWall_).count(),
-                               labelledFrames_ > 0 ? label_ : ""});
-        started_ = true;
-        if (labelledFrames_ > 0) --labelledFrames_;
-        lastThread_ = thread;
-        lastProcess_ = process;
-        lastWall_ = wall;
-        queue_->post([this] { tick(); });
+    static void keepWorst(double& worst, long& worstFrame, double value, std::size_t frame) {
+        if (value <= worst) return;
+        worst = value;
+        worstFrame = static_cast<long>(frame);
+    }
+    double percentile99(double Frame::*figure) const {
+        std::vector<double> sorted;
+        for (const Frame& frame : frames_) sorted.push_back(frame.*figure);
+        std::sort(sorted.begin(), sorted.end());
+        return sorted.empty() ? 0 : sorted[sorted.size() * 99 / 100];
+    }
+    std::string describe(std::size_t i) const {
+        const auto found = labels_.find(i);
+        char line[200];
+        std::snprintf(line, sizeof line, "frame %zu: wall %.1f ms, cpu %.1f ms (%s)", i, frames_[i].wallMs,
+                      frames_[i].threadMs, found == labels_.end() ? "play" : found->second.c_str());
+        return line;
     }
 
-    eng::MainThreadQueue* queue_ = nullptr;
-    bool started_ = false;
-    std::string label_;      // what the frames from now on do, while labelledFrames_ lasts
-    int labelledFrames_ = 0;
-    double lastThread_ = 0, lastProcess_ = 0;
-    std::chrono::steady_clock::time_point lastWall_;
+    double threadStart_ = 0, processStart_ = 0;
+    std::chrono::steady_clock::time_point wallStart_;
     std::vector<Frame> frames_;
+    std::map<std::size_t, std::string> labels_;  // by frame; none in play
 };
 
 std::optional<host::ScriptPlayer> scriptOf(const WholeGame& game) {
@@ -178,8 +198,11 @@ std::optional<host::ScriptPlayer> scriptOf(const WholeGame& game) {
     return host::ScriptPlayer(std::get<std::vector<host::ScriptCommand>>(std::move(parsed)));
 }
 
+// The argument delays every fsync by that many milliseconds: a phone's slow flash.
 void BM_WholeGameFramesDrawn(benchmark::State& state) {
     const WholeGame game = prepare();
+    bench_support::setFsyncDelay(std::chrono::milliseconds(state.range(0)));
+    const long syncsBefore = bench_support::fsyncCalls();
     FrameTimer::Figures figures;
     for (auto _ : state) {
         fs::remove_all(game.folder / "data");
@@ -197,16 +220,14 @@ void BM_WholeGameFramesDrawn(benchmark::State& state) {
         // needs of the trace.
         eng::setLogEcho(false);
         eng::Trace::setSink([&timer](const std::string& line) {
-            if (line.find(R"("ev":"capture")") != std::string::npos) timer.captureWritten();
+            if (line.find(R"("ev":"capture")") != std::string::npos) timer.photoAnswered();
             if (const auto at = line.find(R"("ev":"scene","name":")"); at != std::string::npos)
                 timer.screenChanges(line.substr(at + 21, line.find('"', at + 21) - at - 21));
         });
         int status = 0;
         {
-            host::GameHost host(options, std::move(script), [&timer] {
-                timer.start(eng::Engine::current()->mainThread());
-                return eng::createApplication();
-            });
+            host::GameHost host(options, std::move(script));
+            host.observeFrames([&timer](bool starts) { starts ? timer.frameStarts() : timer.frameEnds(); });
             status = host.run();
         }
         eng::Trace::setSink(nullptr);
@@ -217,22 +238,29 @@ void BM_WholeGameFramesDrawn(benchmark::State& state) {
         }
         figures = timer.figures();
     }
+    bench_support::setFsyncDelay(std::chrono::milliseconds(0));
     state.counters["frames"] = static_cast<double>(figures.frames);
-    state.counters["worst_cpu_ms"] = figures.worstMs;
-    state.counters["worst_frame"] = static_cast<double>(figures.worstFrame);
-    state.counters["change_or_photo_frames_over_16ms"] = static_cast<double>(figures.framesOver16Ms);
-    state.counters["worst_cpu_ms_in_play"] = figures.worstInPlayMs;
-    state.counters["play_frames_over_16ms"] = static_cast<double>(figures.framesInPlayOver16Ms);
-    state.counters["p99_cpu_ms"] = figures.p99Ms;
-    state.counters["worst_process_cpu_ms"] = figures.worstProcessMs;
+    state.counters["fsyncs"] = static_cast<double>(bench_support::fsyncCalls() - syncsBefore);
     state.counters["worst_wall_ms"] = figures.worstWallMs;
-    for (const std::string& line : figures.over16Ms) std::fprintf(stderr, "over 16 ms: %s\n", line.c_str());
+    state.counters["worst_wall_frame"] = static_cast<double>(figures.worstWallFrame);
+    state.counters["p99_wall_ms"] = figures.p99WallMs;
+    state.counters["worst_wall_ms_in_play"] = figures.worstWallInPlayMs;
+    state.counters["worst_cpu_ms"] = figures.worstCpuMs;
+    state.counters["worst_cpu_frame"] = static_cast<double>(figures.worstCpuFrame);
+    state.counters["p99_cpu_ms"] = figures.p99CpuMs;
+    state.counters["worst_cpu_ms_in_play"] = figures.worstCpuInPlayMs;
+    state.counters["worst_process_cpu_ms"] = figures.worstProcessMs;
+    state.counters["change_or_photo_frames_over_16ms"] = static_cast<double>(figures.changeOrPhotoFramesOver16Ms);
+    state.counters["play_frames_over_16ms"] = static_cast<double>(figures.playFramesOver16Ms);
+    const std::string run = "fsync +" + std::to_string(state.range(0)) + " ms";
+    for (const std::string& line : figures.over16Ms) std::fprintf(stderr, "%s, over 16 ms: %s\n", run.c_str(), line.c_str());
+    for (const std::string& line : figures.worstFive) std::fprintf(stderr, "%s, worst wall: %s\n", run.c_str(), line.c_str());
     fs::remove_all(game.folder);
 }
 
 BENCHMARK_CAPTURE(fromOutside, noRender, false)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(3);
 BENCHMARK_CAPTURE(fromOutside, drawn, true)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK(BM_WholeGameFramesDrawn)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_WholeGameFramesDrawn)->ArgName("fsync_delay_ms")->Arg(0)->Arg(30)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 
