@@ -2,9 +2,9 @@
 ("selectionBtns.csb", "btnsAni") and the drifting clouds ("selection_clouds.csb", "ani1").
 
     selection (960 x 640, at the origin)
-      bg       the map with the road through the ten spots
+      bg       the map with the road through the spots
       clouds   cloud1, cloud2, cloud3
-      btns     "1" ... "10", one button a spot, in design coordinates
+      btns     "1", "2", ..., one button a spot, in design coordinates
       IndiPart the indicator: stars circling the button of the level to play next
 
 The screen places IndiPart by "HandPointerPosition"; the spots are those places, so the stars
@@ -20,7 +20,8 @@ FOLDER = "scenes"  # a search folder: the pictures are found as "selection/..."
 SIZE = (960, 640)
 SMOOTH = "sineInOut"
 
-# Level k's button, in design points (origin bottom left), in the order of the day.
+# Level k's button, in design points (origin bottom left), in the order of the day: the spots of the
+# level list's rows (levels/LevelList.cpp). A spot more is a button more.
 SPOTS = [(568.9, 98), (231.13, 44), (41.91, 157), (186.3, 273), (359.05, 315),
          (137.31, 441), (457.03, 567), (652.99, 438), (818.01, 374), (787.07, 183.72)]
 FACES = [("pink", "pink_dark"), ("orange", "orange_dark"), ("yellow", "yellow_dark"), ("green", "green_dark"),
@@ -79,7 +80,7 @@ def road_path():
 
 
 def level_button(number):
-    face, rim = FACES[number - 1]
+    face, rim = FACES[(number - 1) % len(FACES)]
     picture = Picture(FOLDER, f"selection/level{number}.png", TEMPLATES / "level_button.svg",
                       (("face", face), ("rim", rim), ("digits", digits_path(number))))
     # The picture's face sits 5.5 px above its middle: anchor it so the face centres on the spot.
@@ -87,7 +88,7 @@ def level_button(number):
 
 
 def button_bar():
-    return node("btns", *[level_button(k) for k in range(1, 11)])
+    return node("btns", *[level_button(k) for k in range(1, len(SPOTS) + 1)])
 
 
 def cloud_layer():
@@ -107,10 +108,10 @@ def selection_scene():
 
 def pulse_in_turn(clip, beat=18, rest=60):
     """Each button swells and settles in the order of the day, then all rest a moment."""
-    for k in range(1, 11):
+    for k in range(1, len(SPOTS) + 1):
         start = (k - 1) * beat
         clip.keys(str(k), "scale", [(start, 1, "sineOut"), (start + beat // 2, 1.16, "sineIn"), (start + beat, 1)])
-    return 10 * beat + rest
+    return len(SPOTS) * beat + rest
 
 
 def drift(clip, length=600):
