@@ -1,6 +1,7 @@
 // The whole game as its scenario plays it (tests/app/traces/WholeGame.script without its
 // gallery shots: launch, menus, the ten levels, the photo and home), three ways:
 // - headless without drawing, measured from outside: target at least 1000 × real time;
+// - the same with no GL context at all (--no-gl): target at least as fast as without drawing;
 // - headless drawing every frame, measured from outside: target peak RSS under 150 MB;
 // - drawing every frame in this process, timing each frame: target no frame above 16 ms of wall
 //   time or CPU on the game's thread, run with LP_NUM_THREADS=2 (the process figure adds
@@ -55,14 +56,18 @@ WholeGame prepare() {
     return game;
 }
 
-std::vector<std::string> runnerArguments(const WholeGame& game, bool draw) {
+// How the runner draws, headless.
+enum class Drawing { EveryFrame, NoRender, NoGl };
+
+std::vector<std::string> runnerArguments(const WholeGame& game, Drawing drawing) {
     std::vector<std::string> arguments = {PANTRY_EXECUTABLE, "--headless", "--script", game.script.string(),
                                           "--data", (game.folder / "data").string()};
-    if (!draw) arguments.push_back("--no-render");
+    if (drawing == Drawing::NoRender) arguments.push_back("--no-render");
+    if (drawing == Drawing::NoGl) arguments.push_back("--no-gl");
     return arguments;
 }
 
-void fromOutside(benchmark::State& state, bool draw) {
+void fromOutside(benchmark::State& state, Drawing drawing) {
     const WholeGame game = prepare();
     if (game.gameSeconds <= 0) {
         state.SkipWithError("no recorded whole game");
@@ -71,13 +76,14 @@ void fromOutside(benchmark::State& state, bool draw) {
     double peak = 0;
     for (auto _ : state) {
         fs::remove_all(game.folder / "data");
-        const auto run = bench_support::runChild(runnerArguments(game, draw));
+        const auto run = bench_support::runChild(runnerArguments(game, drawing));
         if (!run) {
             state.SkipWithError("the game did not run to its end");
             break;
         }
         state.SetIterationTime(run->seconds);
         state.counters["times_real_time"] = game.gameSeconds / run->seconds;
+        state.counters["cpu_s"] = run->cpuSeconds;
         peak = std::max(peak, run->peakMegabytes);
     }
     state.counters["game_s"] = game.gameSeconds;
@@ -258,8 +264,9 @@ void BM_WholeGameFramesDrawn(benchmark::State& state) {
     fs::remove_all(game.folder);
 }
 
-BENCHMARK_CAPTURE(fromOutside, noRender, false)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(3);
-BENCHMARK_CAPTURE(fromOutside, drawn, true)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(fromOutside, noRender, Drawing::NoRender)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(3);
+BENCHMARK_CAPTURE(fromOutside, noGl, Drawing::NoGl)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(3);
+BENCHMARK_CAPTURE(fromOutside, drawn, Drawing::EveryFrame)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_WholeGameFramesDrawn)->ArgName("fsync_delay_ms")->Arg(0)->Arg(30)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
