@@ -102,7 +102,7 @@ TEST(Runner, BadOptionsExitWithStatusTwoAndBadScriptsWithThree) {
     EXPECT_EQ(runExecutable("--headless --seconds soon"), 2);
     EXPECT_EQ(runExecutable("--headless --screen 0x10"), 2);
     EXPECT_EQ(runExecutable("--headless --no-render --seconds 0.1 --script " + bad), 3);
-    EXPECT_EQ(runExecutable("--headless --no-render --seconds 0.1 --data " + folder.str()), 0);
+    EXPECT_EQ(runExecutable("--no-gl --seconds 0.1 --data " + folder.str()), 0);
 }
 
 TEST(Runner, WithoutGlAScriptWithAShotIsRefusedBeforeItStartsAndOneWithoutPlays) {

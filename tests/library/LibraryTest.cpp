@@ -114,7 +114,7 @@ TEST_F(Library, NamesNoFolderOfTheMachineThatBuiltIt) {
 }
 
 TEST(DesktopProgram, RunsTheSameLibrary) {
-    const ElfFacts program = factsOf(contentsOf(PANTRY_EXECUTABLE));
+    const ElfFacts program = factsOf(contentsOf(PANTRY_PROGRAM_FILE));
     ASSERT_TRUE(program.valid);
     EXPECT_TRUE(program.needed.count("libpantryparade.so"));
 }

@@ -333,7 +333,7 @@ TEST(ExitMenuRun, YesEndsTheRunWithExitStatusZero) {
     testing_support::TraceRecorder trace;
     testing_support::TempFolder data;
     host::RunnerOptions options;
-    options.noRender = true;
+    options.noGl = options.noRender = true;
     options.seconds = 20.0;
     options.dataDir = data.str();
 
