@@ -1,5 +1,5 @@
 // The whole game as its scenario plays it (tests/app/traces/WholeGame.script without its
-// gallery shots: launch, menus, the ten levels, the photo and home), three ways:
+// gallery shots: launch, menus, the ten levels, the photo and home), four ways:
 // - headless without drawing, measured from outside: target at least 1000 × real time;
 // - the same with no GL context at all (--no-gl): target at least as fast as without drawing;
 // - headless drawing every frame, measured from outside: target peak RSS under 150 MB;
