@@ -100,8 +100,9 @@ TEST_F(Library, ExportsTheStartEntryTheLoadHooksAndTheBridgeEntryOnly) {
 }
 
 TEST_F(Library, HoldsTheWholeGame) {
-    // The view's name, a screen's scene file and a line of the banner squeeze: app, menus, core.
-    for (const char* piece : {"thisGame", "main.csb", "scale of scene"})
+    // A search folder, a screen's scene file and a line of the banner squeeze: app, menus, core.
+    // Texts kept as such: arm64 builds a short std::string's bytes from immediates instead.
+    for (const char* piece : {"starsPop", "selection_clouds.csb", "scale of scene"})
         EXPECT_NE(file->find(piece), std::string::npos) << piece;
 }
 
