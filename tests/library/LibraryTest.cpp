@@ -48,8 +48,9 @@ ElfFacts factsOf(const std::string& file) {
         const char* strings = file.data() + names.sh_offset;
         if (section.sh_type == SHT_DYNSYM) {
             const auto* symbols = reinterpret_cast<const Sym*>(file.data() + section.sh_offset);
+            // The arm64 linker adds a nameless section symbol, which exports nothing.
             for (std::size_t s = 1; s < section.sh_size / sizeof(Sym); ++s)
-                if (symbols[s].st_shndx != SHN_UNDEF && symbols[s].st_name < names.sh_size)
+                if (symbols[s].st_shndx != SHN_UNDEF && symbols[s].st_name != 0 && symbols[s].st_name < names.sh_size)
                     facts.definedDynamicSymbols.insert(strings + symbols[s].st_name);
         }
         if (section.sh_type == SHT_DYNAMIC) {
