@@ -19,6 +19,7 @@ public:
     bool onTouchBegan(eng::Touch& touch) override;
     void onScreenShot(bool succeeded, const std::string& path) override;
 
+private:
     // Nodes are owned by the scene graph (the room's by its root); timelines by their nodes.
     eng::Node* partyRoot = nullptr;
     eng::Timeline* partyTimeline = nullptr;
@@ -45,7 +46,6 @@ public:
     // The dance tune is on (from the music system's tap until the party music takes over).
     bool dancing = false;
 
-private:
     void setUpLevel() override;
     void lookUpParty();
     void setSteps();
