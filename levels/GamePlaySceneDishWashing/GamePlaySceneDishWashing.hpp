@@ -13,6 +13,13 @@ class GamePlaySceneDishWashing : public GamePlayLevel {
 public:
     static constexpr int kDishes = 10;
 
+    GamePlaySceneDishWashing();
+    static std::unique_ptr<eng::Scene> createScene();
+    static std::unique_ptr<GamePlaySceneDishWashing> create(eng::PhysicsWorld* world);
+
+    void onEnterTransitionDidFinish() override;
+
+private:
     // A dish in the crockery file, with the foam the soap brings, its dirt and the drops the
     // rinse leaves on it.
     struct Dish {
@@ -30,12 +37,6 @@ public:
         const char* pickedUp = "";
         const char* away = "";
     };
-
-    GamePlaySceneDishWashing();
-    static std::unique_ptr<eng::Scene> createScene();
-    static std::unique_ptr<GamePlaySceneDishWashing> create(eng::PhysicsWorld* world);
-
-    void onEnterTransitionDidFinish() override;
 
     // Nodes are owned by the scene graph (all below the sink's root); timelines by their nodes.
     eng::Node* mainNode = nullptr;
@@ -58,7 +59,6 @@ public:
     bool rinseReady = false;
     bool drainReady = false;
 
-private:
     void setUpLevel() override;
     void lookUpSink();
     void setSteps();
