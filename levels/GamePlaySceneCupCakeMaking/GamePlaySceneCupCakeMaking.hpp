@@ -19,6 +19,7 @@ public:
 
     void onEnterTransitionDidFinish() override;
 
+private:
     // Nodes are owned by the scene graph (the kitchen's by its root); timelines by their nodes.
     eng::Node* mainRoot = nullptr;
     eng::Timeline* mainTimeline = nullptr;
@@ -32,7 +33,6 @@ public:
     std::optional<DragToTarget> trayDrag;
     std::optional<DecorationGrid> decoration;
 
-private:
     void setUpLevel() override;
     void lookUpKitchen();
     void setSteps();
