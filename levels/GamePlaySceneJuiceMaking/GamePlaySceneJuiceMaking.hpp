@@ -19,6 +19,7 @@ public:
 
     void onEnterTransitionDidFinish() override;
 
+private:
     // Nodes are owned by the scene graph (the bar's by its root); timelines by their nodes.
     eng::Node* mainRoot = nullptr;
     eng::Timeline* mainTimeline = nullptr;
@@ -42,7 +43,6 @@ public:
     bool glassDoneReady = false;
     std::optional<DecorationGrid> decoration;
 
-private:
     void setUpLevel() override;
     void lookUpBar();
     void lookUpGlasses();

@@ -188,7 +188,7 @@ TEST_F(JuiceLevel, TheGlassDoneButtonWorksOnlyOnceAGlassIsChosenAndTheJuicerHasE
     play.tap("donebtn");
     EXPECT_EQ(count(bar("glassseleGridRemove")), 1u);
     EXPECT_FALSE(glassDone()->isVisible());
-    EXPECT_EQ(level->selectedGlass, 3);
+    EXPECT_TRUE(textureOf(play.find("juicerBg/glassBack")).ends_with("glass/3/back.png")) << "the last one chosen";
 }
 
 TEST_F(JuiceLevel, TheGlassFliesFromTheFingerToTheGlassOnTheCounter) {
