@@ -14,9 +14,8 @@ public:
     static std::unique_ptr<GamePlaySceneNuggets> create(eng::PhysicsWorld* world);
 
     void onEnterTransitionDidFinish() override;
-    // The girl breathes, then cheers, for ever.
-    void girlAnimations2();
 
+private:
     // Nodes are owned by the scene graph (the kitchen's by its root); timelines by their nodes.
     eng::Node* kitchenRoot = nullptr;
     eng::Timeline* kitchenTimeline = nullptr;
@@ -55,8 +54,9 @@ public:
     bool chimtaReady = false;
     bool ovenOffReady = false;
 
-private:
     void setUpLevel() override;
+    // The girl breathes, then cheers, for ever.
+    void girlAnimations2();
     void lookUpKitchen();
     void setSteps();
 };

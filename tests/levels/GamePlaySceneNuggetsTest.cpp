@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <map>
 #include <optional>
 #include <regex>
@@ -39,11 +38,6 @@ std::string sound(const std::string& path, bool loop = false) {
     return R"("path":")" + path + R"(","loop":)" + (loop ? "true" : "false");
 }
 
-using Item = std::function<eng::Node*(GamePlaySceneNuggets&)>;
-Item item(eng::Node* GamePlaySceneNuggets::*field) {
-    return [field](GamePlaySceneNuggets& level) { return level.*field; };
-}
-
 // How the armed item is pointed out: its pulse, the hint overlay, or the hand at a spot (a
 // point, or the position of the step's target).
 struct Pointer {
@@ -56,7 +50,7 @@ Pointer hand(std::optional<Vec2> at = std::nullopt) { return {"", at}; }
 
 struct Step {
     const char* name;
-    Item target;
+    const char* target;  // its node's name in the kitchen
     Pointer pointer;
     const char* start;  // the animation the tap starts
     const char* press;  // the press sound
@@ -69,48 +63,48 @@ struct Step {
 const std::vector<Step>& steps() {
     using L = GamePlaySceneNuggets;
     static const std::vector<Step> table = {
-        {"chickenToTub", item(&L::chickenItem), overlay("indication10"), "chickenMoveToTub", kSelection, false,
+        {"chickenToTub", "chicken", overlay("indication10"), "chickenMoveToTub", kSelection, false,
          {kCompletion, sound("sounds/nuggets/speaking/wash-meat.mp3")}, 1.1f, 0},
-        {"tap", item(&L::tapItem), hand(Vec2{460, 460}), "tabOn", kSelection, false,
+        {"tap", "tabDummy", hand(Vec2{460, 460}), "tabOn", kSelection, false,
          {sound("sounds/water-tab.mp3", true), kEffectsStop, kCompletion, kExpression}, 7.66667f, 1},
-        {"chickenToPlate", item(&L::chickenItem), hand(Vec2{475, 275}), "chickenMoveToPlate", kSelection, false,
+        {"chickenToPlate", "chicken", hand(Vec2{475, 275}), "chickenMoveToPlate", kSelection, false,
          {kCompletion, kitchenOnce("washingBgGo"), kitchenLooped("knifeAni"),
           sound("sounds/nuggets/speaking/cut-it-properly.mp3")},
          3.6f, 0},
-        {"knife", item(&L::knifeItem), pulse("knifeAni"), "cut", kSelection, false,
+        {"knife", "knife", pulse("knifeAni"), "cut", kSelection, false,
          {sound("sounds/pizza/knife-sound.mp3", true), kEffectsStop, kCompletion, kExpression,
           kitchenOnce("ingriedentsCome1"), kitchenLooped("flourAni")},
          5.7666f, 1},
-        {"flour", item(&L::flourItem), pulse("flourAni"), "flourMove", kSelection, false,
+        {"flour", "flour", pulse("flourAni"), "flourMove", kSelection, false,
          {sound("sounds/pizza/salt-pouring.mp3", true), kEffectsStop, kCompletion, kExpression,
           kitchenLooped("saltAni1")},
          4.2326f, 1},
-        {"salt1", item(&L::salt1Item), pulse("saltAni1"), "saltMove1", kSelection, false,
+        {"salt1", "salt1", pulse("saltAni1"), "saltMove1", kSelection, false,
          {sound("sounds/pizza/salt-pouring.mp3", true), kEffectsStop, kCompletion, kExpression,
           kitchenLooped("saltAni2")},
          4.2333f, 1},
-        {"salt2", item(&L::salt2Item), pulse("saltAni2"), "saltMove2", kSelection, false,
+        {"salt2", "salt2", pulse("saltAni2"), "saltMove2", kSelection, false,
          {sound("sounds/pizza/salt-pouring.mp3", true), kEffectsStop, kCompletion, kitchenOnce("ingriedentsCome2"),
           kitchenLooped("inegarAni")},
          5.3333f, 0},
-        {"vinegar", item(&L::vinegarItem), pulse("inegarAni"), "vinegarMove", kSelection, false,
+        {"vinegar", "vinegar", pulse("inegarAni"), "vinegarMove", kSelection, false,
          {sound("sounds/pizza/cream-pour.mp3", true), kEffectsStop, kCompletion, kExpression,
           kitchenLooped("sauceAni")},
          4.23266f, 1},
-        {"sauce", item(&L::sauceItem), pulse("sauceAni"), "sauceMove", kSelection, false,
+        {"sauce", "sauce", pulse("sauceAni"), "sauceMove", kSelection, false,
          {sound("sounds/pizza/cream-pour.mp3", true), kEffectsStop, kCompletion, kExpression,
           kitchenOnce("fridgeCome")},
          4.33266f, 1},
-        {"fridge", item(&L::fridgeItem), hand(), "opendoor", kSelection, false, {hint("indication11")}, 1.0f, 0},
-        {"bowl", item(&L::bowlItem), overlay("indication11"), "bowlMoveToFridge", kSelection, false,
+        {"fridge", "fridgeDummy", hand(), "opendoor", kSelection, false, {hint("indication11")}, 1.0f, 0},
+        {"bowl", "bowl", overlay("indication11"), "bowlMoveToFridge", kSelection, false,
          {sound("sounds/nuggets/put-items.mp3"), kCompletion, kitchenOnce("fridgeMoveOiut"), kitchenOnce("oevnCome"),
           sound("sounds/nuggets/speaking/fry-it.mp3")},
          5.1f, 0},
-        {"ovenOn", item(&L::ovenButton), hand(Vec2{373, 138}), "ovenOn", kOvenPress, false,
+        {"ovenOn", "ovenBtn", hand(Vec2{373, 138}), "ovenOn", kOvenPress, false,
          {sound("sounds/nuggets/fry-sound.mp3", true)}, 3.2f, 0},
-        {"tongs", item(&L::chimtaItem), hand(), "chimptaWorking", kSelection, false,
+        {"tongs", "chimta", hand(), "chimptaWorking", kSelection, false,
          {kitchenOnce("chimptaWorking"), kitchenOnce("chimptaWorking"), kExpression}, 9.9999f, 1},
-        {"ovenOff", item(&L::ovenButton), hand(Vec2{373, 138}), "ovenOff", kOvenPress, true,
+        {"ovenOff", "ovenBtn", hand(Vec2{373, 138}), "ovenOff", kOvenPress, true,
          {sound("sounds/nuggets/speaking/all-nuggets-done.mp3"), kCompletion, kExpression, kPopup}, 5.0f, 1},
     };
     return table;
@@ -125,9 +119,8 @@ const Step& step(const std::string& name) {
 // Level 5 on the headless engine, from its entry on.
 class NuggetsLevel : public ::testing::Test {
 protected:
-    static Vec2 middleOf(const eng::Node* node) { return menus_test::MenuEngine::centreOf(*node); }
     // Where the step's hand points: its spot, or its target's position.
-    Vec2 handSpot(const Step& step) { return step.pointer.handAt.value_or(step.target(*level)->getPosition()); }
+    Vec2 handSpot(const Step& step) { return step.pointer.handAt.value_or(play.find(step.target)->getPosition()); }
     bool handShowsAt(Vec2 spot) {
         const Vec2 at = level->handPointer->getPosition();
         // The hand nods 5 points down and up over its spot.
@@ -148,7 +141,7 @@ protected:
         untilArmed(step);
         if (::testing::Test::HasFatalFailure()) return;
         trace.clear();
-        test.tap(middleOf(step.target(*level)));
+        test.tap(play.centre(step.target));
     }
     // Plays the steps before the one named, each tapped as soon as it is armed.
     void playUpTo(const std::string& name) {
@@ -259,7 +252,7 @@ TEST_F(NuggetsLevel, TheHintOverlayShowsUntilItsThingIsTapped) {
 struct IdleTap {
     const char* name;
     const char* after;  // the step whose chain is running (or waiting) when the finger comes
-    Item tapped;
+    const char* tapped;  // its node's name in the kitchen
     float secondsAfterTap;  // how long after that step's tap
     const char* next;       // the step that must still work afterwards
 };
@@ -272,8 +265,8 @@ TEST_P(NuggetsIdleTap, OnlyMovesTheSparkle) {
     tapWhenArmed(step(idle.after));
     play.seconds(idle.secondsAfterTap);
     trace.clear();
-    ASSERT_NE(idle.tapped(*level), nullptr);
-    const Vec2 at = middleOf(idle.tapped(*level));
+    ASSERT_NE(play.find(idle.tapped), nullptr);
+    const Vec2 at = play.centre(idle.tapped);
     for (int i = 0; i < 3; ++i) {
         test.tap(at);
         test.frames(10);
@@ -291,14 +284,14 @@ TEST_P(NuggetsIdleTap, OnlyMovesTheSparkle) {
 
 INSTANTIATE_TEST_SUITE_P(
     Moments, NuggetsIdleTap,
-    ::testing::Values(IdleTap{"ChickenWhileItIsWashed", "tap", item(&GamePlaySceneNuggets::chickenItem), 2.0f,
+    ::testing::Values(IdleTap{"ChickenWhileItIsWashed", "tap", "chicken", 2.0f,
                               "chickenToPlate"},
-                      IdleTap{"TapAgainWhileTheWaterRuns", "tap", item(&GamePlaySceneNuggets::tapItem), 4.0f,
+                      IdleTap{"TapAgainWhileTheWaterRuns", "tap", "tabDummy", 4.0f,
                               "chickenToPlate"},
-                      IdleTap{"KnifeWhileItCuts", "knife", item(&GamePlaySceneNuggets::knifeItem), 1.0f, "flour"},
-                      IdleTap{"OvenButtonWhileItFries", "ovenOn", item(&GamePlaySceneNuggets::ovenButton), 4.0f,
+                      IdleTap{"KnifeWhileItCuts", "knife", "knife", 1.0f, "flour"},
+                      IdleTap{"OvenButtonWhileItFries", "ovenOn", "ovenBtn", 4.0f,
                               "tongs"},
-                      IdleTap{"TongsWhileTheyWork", "tongs", item(&GamePlaySceneNuggets::chimtaItem), 1.0f,
+                      IdleTap{"TongsWhileTheyWork", "tongs", "chimta", 1.0f,
                               "ovenOff"}),
     [](const auto& info) { return info.param.name; });
 
@@ -307,12 +300,12 @@ TEST_F(NuggetsLevel, TheChickenWaitsInTheTubUntilTheHandMovesToIt) {
     tapWhenArmed(step("tap"));
     // Tapping the chicken all through the washing.
     for (int i = 0; i < 60 && !handShowsAt({475, 275}); ++i) {
-        test.tap(middleOf(level->chickenItem));
+        test.tap(play.centre("chicken"));
         test.frames(4);
     }
     EXPECT_TRUE(trace.matching({kitchenOnce("chickenMoveToPlate")}).empty());
     ASSERT_TRUE(handShowsAt({475, 275}));
-    test.tap(middleOf(level->chickenItem));
+    test.tap(play.centre("chicken"));
     EXPECT_EQ(trace.matching({kitchenOnce("chickenMoveToPlate")}).size(), 1u);
 }
 
