@@ -19,6 +19,7 @@ public:
 
     void onEnterTransitionDidFinish() override;
 
+private:
     // Nodes are owned by the scene graph (the store's by its root); timelines by their nodes.
     eng::Node* shopRoot = nullptr;
     eng::Timeline* shopTimeline = nullptr;
@@ -40,7 +41,6 @@ public:
     // The frame's `busy` is this level's touch lock, `explosion` its drop burst, `handPointer` the
     // store's own hint hand; whether a good may be picked up or follows the finger is its drag's.
 
-private:
     void setUpLevel() override;
     // A fresh timeline of the file on the node, showing its first frame.
     static eng::Timeline* pausedTimeline(eng::Node* node, const char* file);

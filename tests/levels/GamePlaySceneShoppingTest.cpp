@@ -5,6 +5,7 @@
 #include "engine/scene/Menu.hpp"
 #include "engine/scene/Sprite.hpp"
 #include "support/LevelHarness.hpp"
+#include "support/LevelPlaythroughs.hpp"
 
 #include <gtest/gtest.h>
 
@@ -48,11 +49,15 @@ void expectSeconds(std::int64_t frames, float seconds, const char* what) {
     EXPECT_NEAR(static_cast<double>(frames), seconds * 30.0, 1.01) << what;
 }
 
-// Level 2 on the game's assets from its entry. The shelf's goods are found through the level: the
-// trolley's goods share their names and come first in a search by name.
+// Level 2 on the game's assets from its entry.
 class Shopping : public ::testing::Test {
 protected:
-    Vec2 good(int k) const { return menus_test::MenuEngine::centreOf(*level->shelfItems[k]); }
+    eng::Node* shelfGood(int k) { return testing_support::playthroughs::shelfGood(play, k); }
+    eng::Node* trolleyGood(int k) { return play.find("TroyleeBackBone/item" + std::to_string(k)); }
+    eng::Node* popUp() { return play.find("PopUp"); }
+    const eng::Sprite* popUpItem() { return dynamic_cast<const eng::Sprite*>(play.find("PopUp/item")); }
+    const eng::Sprite* fallenItem() { return dynamic_cast<const eng::Sprite*>(play.find("fallenitem")); }
+    Vec2 good(int k) { return menus_test::MenuEngine::centreOf(*shelfGood(k)); }
     Vec2 basket() { return play.centre("dummytrollee"); }
     void drag(int k, Vec2 to) { play.drag(good(k), to); }
     // The same, the finger staying down at the end.
@@ -98,13 +103,12 @@ TEST_F(Shopping, SetsUpTheStoreWithItsLoopsRunningAndTheTrolleyEmpty) {
                                R"("node":"Girl","name":"Breathing","loop":true)",
                                R"("node":"HandPointer","name":"HandAni","loop":true)"}));
     EXPECT_FALSE(level->handPointer->isVisible());
-    EXPECT_EQ(level->popUp->getScale(), 0.0f);
-    EXPECT_FALSE(level->fallenItem->isVisible());
+    EXPECT_EQ(popUp()->getScale(), 0.0f);
+    EXPECT_FALSE(fallenItem()->isVisible());
     for (int k = 0; k < kGoods; ++k) {
-        EXPECT_TRUE(level->shelfItems[k]->isVisible()) << k;
-        EXPECT_FALSE(level->trolleyItems[k]->isVisible()) << k;
-        EXPECT_NE(level->shelfItems[k], level->trolleyItems[k]);
-        EXPECT_EQ(level->shelfItemHomes[k], level->shelfItems[k]->getPosition());
+        EXPECT_TRUE(shelfGood(k)->isVisible()) << k;
+        EXPECT_FALSE(trolleyGood(k)->isVisible()) << k;
+        EXPECT_NE(shelfGood(k), trolleyGood(k));
     }
     EXPECT_EQ(level->explosion->getLocalZOrder(), 5);
     EXPECT_EQ(level->touchSparkle->getLocalZOrder(), 6);
@@ -116,11 +120,11 @@ TEST_F(Shopping, IntroSpeaksOpensAndClosesTheBubbleAndOffersTheFirstGoodAfterSix
     const std::int64_t start = trace.framesOf({kStartVoice}).front();
     play.seconds(3.5f);
     EXPECT_TRUE(trace.inOrder({kStartVoice, R"("node":"Girl","name":"MainAni","loop":true)"}));
-    EXPECT_NEAR(level->popUp->getScale(), 0.6f, 0.001f) << "open after 3 s and its 0.5 s";
-    EXPECT_TRUE(showsPicture(level->popUpItem, "Shopping/Popupitem/1.png")) << "the first good, from the file";
+    EXPECT_NEAR(popUp()->getScale(), 0.6f, 0.001f) << "open after 3 s and its 0.5 s";
+    EXPECT_TRUE(showsPicture(popUpItem(), "Shopping/Popupitem/1.png")) << "the first good, from the file";
     ASSERT_TRUE(waitUntilOffered(0));
     expectSeconds(trace.framesOf({offered(0)}).front() - start, 6.0f, "good 0 is offered");
-    EXPECT_EQ(level->popUp->getScale(), 0.0f);
+    EXPECT_EQ(popUp()->getScale(), 0.0f);
     EXPECT_FALSE(level->handPointer->isVisible());
 }
 
@@ -137,19 +141,19 @@ TEST_F(Shopping, FullPlaythroughBuysTheTwelveGoodsInOrderAndEndsInThePopupForLev
         ASSERT_EQ(count(kFallen), 1u) << "dropped while the finger is still down";
         EXPECT_TRUE(trace.inOrder({taken(k).c_str(), kFallen, R"("path":"sounds/put-fruits1.mp3")"}));
         EXPECT_EQ(count(kSelection), 0u) << "a good is picked up silently";
-        EXPECT_TRUE(showsPicture(level->fallenItem, "Shopping/troliitems/" + std::to_string(k + 1) + ".png"));
-        EXPECT_FALSE(level->shelfItems[k]->isVisible());
+        EXPECT_TRUE(showsPicture(fallenItem(), "Shopping/troliitems/" + std::to_string(k + 1) + ".png"));
+        EXPECT_FALSE(shelfGood(k)->isVisible());
         EXPECT_FALSE(level->handPointer->isVisible());
         const std::int64_t dropped = trace.framesOf({kFallen}).front();
         play.touch(Phase::Ended, basket());
         play.seconds(1.0f);
-        EXPECT_TRUE(level->trolleyItems[k]->isVisible()) << "in the trolley 1 s after the drop";
+        EXPECT_TRUE(trolleyGood(k)->isVisible()) << "in the trolley 1 s after the drop";
         if (k < kGoods - 1) {
             ASSERT_TRUE(waitUntilOffered(k + 1));
             expectSeconds(trace.framesOf({offered(k + 1)}).front() - dropped, 8.0f, "the cycle after a drop");
             EXPECT_EQ(countMatching(happy), 1u);
             EXPECT_EQ(countMatching(request), 1u);
-            EXPECT_TRUE(showsPicture(level->popUpItem, "Shopping/Popupitem/" + std::to_string(k + 2) + ".png"));
+            EXPECT_TRUE(showsPicture(popUpItem(), "Shopping/Popupitem/" + std::to_string(k + 2) + ".png"));
         }
     }
     ASSERT_TRUE(play.waitFor({kPopup}));
@@ -158,7 +162,7 @@ TEST_F(Shopping, FullPlaythroughBuysTheTwelveGoodsInOrderAndEndsInThePopupForLev
     play.seconds(3.0f);
     EXPECT_EQ(countMatching(happy), 1u);
     EXPECT_EQ(countMatching(request), 0u) << "no request after the twelfth good";
-    EXPECT_EQ(level->popUp->getScale(), 0.0f) << "the bubble stays closed";
+    EXPECT_EQ(popUp()->getScale(), 0.0f) << "the bubble stays closed";
     const LevelUp* popup = play.popup();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->levelNumber, 2);
@@ -189,18 +193,18 @@ TEST_F(Shopping, OnlyTheGoodWhoseTurnItIsCanBePickedUp) {
 
 TEST_F(Shopping, AGoodLetGoOutsideTheTrolleyGoesHomeIn0_3sAndIsOfferedAgainAfter0_5s) {
     ASSERT_TRUE(waitUntilOffered(0));
-    const Vec2 home = level->shelfItemHomes[0];
+    const Vec2 home = shelfGood(0)->getPosition();
     trace.clear();
     drag(0, kAwayFromTheTrolley);
     EXPECT_EQ(count(taken(0)), 1u);
     EXPECT_FALSE(level->handPointer->isVisible());
     EXPECT_TRUE(level->busy);
     play.frames(8);
-    EXPECT_NE(level->shelfItems[0]->getPosition(), home);
+    EXPECT_NE(shelfGood(0)->getPosition(), home);
     // Refused while it goes home: home does not leave, the sparkle stays where it was.
     const Vec2 sparkle = level->touchSparkle->getPosition();
     tap(menus_test::MenuEngine::centreOf(*level->homeButton));
-    EXPECT_EQ(level->shelfItems[0]->getPosition(), home) << "home after 0.3 s";
+    EXPECT_EQ(shelfGood(0)->getPosition(), home) << "home after 0.3 s";
     EXPECT_EQ(level->touchSparkle->getPosition(), sparkle);
     EXPECT_EQ(count(kSceneEvent), 0u);
     ASSERT_TRUE(play.waitFor({offered(0)}, 10));

@@ -48,12 +48,16 @@ inline void playLevel1(Player& play) {
     ASSERT_TRUE(play.waitFor({once("ToyRewardGiven")}));
 }
 
-// Level 2, the shopping: the twelve goods into the trolley, to the popup's arrival. The shelf's
-// goods share their names with the trolley's, so they are found through the level.
+// A good on the store's shelf: a child of the store's root. The trolley's goods share the shelf's
+// names and come first in a search by name.
+inline eng::Node* shelfGood(Player& play, int k) {
+    eng::Node* store = play.find("Shopping");
+    return store ? store->getChildByName("item" + std::to_string(k)) : nullptr;
+}
+
+// Level 2, the shopping: the twelve goods into the trolley, to the popup's arrival.
 inline void playLevel2(Player& play) {
-    const auto* level = play.level<GamePlaySceneShopping>();
-    ASSERT_NE(level, nullptr);
-    const auto good = [&](int k) { return menus_test::MenuEngine::centreOf(*level->shelfItems[k]); };
+    const auto good = [&](int k) { return menus_test::MenuEngine::centreOf(*shelfGood(play, k)); };
     for (int k = 0; k < GamePlaySceneShopping::kGoods; ++k) {
         ASSERT_TRUE(play.waitFor({once("itemAni" + std::to_string(k))})) << k;
         play.seconds(0.2f);
