@@ -17,6 +17,7 @@ public:
 
     void onEnterTransitionDidFinish() override;
 
+private:
     // Nodes are owned by the scene graph (the room's by its root); timelines by their nodes.
     eng::Node* roomRoot = nullptr;
     eng::Timeline* roomTimeline = nullptr;
@@ -57,7 +58,6 @@ public:
     bool perfumeEnabled = false;
     bool combSoundOn = false;
 
-private:
     void setUpLevel() override;
     void lookUpRoom();
     eng::Node* roomChild(const char* name) const { return roomRoot->getChildByName(name); }

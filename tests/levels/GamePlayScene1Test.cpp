@@ -40,6 +40,10 @@ protected:
     std::size_t count(std::initializer_list<std::string> pieces) const { return trace.matching(pieces).size(); }
     bool animPlayed(const std::string& name) const { return count({R"("ev":"anim")", played(name)}) > 0; }
 
+    // Task button i of the bar, and thing i (from 0) for the bag, found by their names.
+    eng::Node* taskButton(int i) { return play.find("btns/btn" + std::to_string(i)); }
+    eng::Node* item(int i) { return play.find("item" + std::to_string(i + 1)); }
+
     // Finger down on a node, N moves to the target point, up there.
     void drag(const eng::Node* from, Vec2 to, int moves = 8) {
         const Vec2 a = centre(from);
@@ -54,48 +58,48 @@ protected:
     }
     // Moves across the second girl's head, one a frame, the finger already down.
     void rub(int moves, int framesApart = 1) {
-        const Vec2 head = centre(level->headDummy);
+        const Vec2 head = centre(play.find("headDummy"));
         for (int i = 0; i < moves; ++i) {
             test.touch(Engine::TouchPhase::Moved, head + Vec2{i % 2 ? 30.0f : -30.0f, 0.0f});
             test.frames(framesApart);
         }
     }
     void pressComb() {
-        test.touch(Engine::TouchPhase::Began, centre(level->taskButtons[4]));
+        test.touch(Engine::TouchPhase::Began, centre(taskButton(4)));
         test.frame();
     }
     void lift() {
-        test.touch(Engine::TouchPhase::Ended, centre(level->headDummy));
+        test.touch(Engine::TouchPhase::Ended, centre(play.find("headDummy")));
         test.frame();
     }
 
     // Each task from its button to the next one pulsing.
     void phoneTask() {
-        tap(level->taskButtons[0]);
+        tap(taskButton(0));
         seconds(1.3f);
-        tap(level->mobile);
+        tap(play.find("mobile"));
         seconds(4.3333f + 2.5f + 1.0f + 3.3333f);
     }
     void bookTask() {
-        tap(level->taskButtons[1]);
+        tap(taskButton(1));
         seconds(1.3f);
-        tap(level->pen);
+        tap(play.find("pen"));
         seconds(3.0f);
-        tap(level->pen);
+        tap(play.find("pen"));
         seconds(3.0f + 1.0f + 3.3333f);
     }
     void packItem(int index) {
-        drag(level->items[index], centre(level->bag));
+        drag(item(index), centre(play.find("bag")));
         seconds(1.5f);
     }
     void bagTask() {
-        tap(level->taskButtons[2]);
+        tap(taskButton(2));
         seconds(1.3f);
         for (int i = 0; i < 4; ++i) packItem(i);
         seconds(1.0f + 3.3333f + 1.2f);
     }
     void perfumeTask() {
-        tap(level->perfume);
+        tap(play.find("perfume"));
         seconds(5.3333f + 0.1f + 3.3333f);
     }
     // Started, with the first tasks done.
@@ -136,7 +140,7 @@ TEST_F(Level1, IntroPlaysItsVoicesAndAnimationsThenThePhoneButtonPulses) {
     EXPECT_EQ(at({R"("node":"girl1")", played("ani5"), R"("loop":true)"}), voice + 60);
     EXPECT_EQ(at({played("moveIn"), R"("loop":false)"}), voice + 160);
     EXPECT_EQ(at({played("btnAni1"), R"("loop":true)"}), voice + 196);
-    tap(level->taskButtons[0]);
+    tap(taskButton(0));
     EXPECT_TRUE(animPlayed("mobileZoomInCome")) << "the phone's button is armed";
 }
 
@@ -197,8 +201,9 @@ TEST_F(Level1, FullPlaythroughFromTheIntroToThePopup) {
     }
     EXPECT_EQ(count({effect("sounds/level1/join-pieces.mp3")}), 4u);
     EXPECT_EQ(count({effect("sounds/cleaning/dust-bin-items.mp3")}), 4u);
-    EXPECT_EQ(level->headDummy->getOpacity(), 255);
-    for (const eng::Node* strand : level->messyHair) EXPECT_FALSE(strand->isVisible());
+    EXPECT_EQ(play.find("headDummy")->getOpacity(), 255);
+    for (const char* strand : {"hair1", "hair2", "hair3"})
+        EXPECT_FALSE(play.find(std::string("girl2/hairBone1/") + strand)->isVisible()) << strand;
     EXPECT_EQ(level->homeButton->getScale(), 0.0f);
     EXPECT_EQ(level->nextButton->getScale(), 0.0f);
     LevelUp* popup = nullptr;
@@ -212,24 +217,18 @@ TEST_F(Level1, FullPlaythroughFromTheIntroToThePopup) {
 // The targets of the five tasks, each while its own flag is off.
 struct Target {
     const char* name;
-    eng::Node* (*node)(GamePlayScene1&);
+    const char* path;  // its node in the room
 };
 const Target kTargets[] = {
-    {"phone", [](GamePlayScene1& l) { return l.mobile; }},
-    {"book button", [](GamePlayScene1& l) { return l.taskButtons[1]; }},
-    {"pen", [](GamePlayScene1& l) { return l.pen; }},
-    {"bag button", [](GamePlayScene1& l) { return l.taskButtons[2]; }},
-    {"item 1", [](GamePlayScene1& l) { return l.items[0]; }},
-    {"item 4", [](GamePlayScene1& l) { return l.items[3]; }},
-    {"perfume", [](GamePlayScene1& l) { return l.perfume; }},
-    {"comb button", [](GamePlayScene1& l) { return l.taskButtons[4]; }},
+    {"phone", "mobile"}, {"book button", "btns/btn1"}, {"pen", "pen"},         {"bag button", "btns/btn2"},
+    {"item 1", "item1"}, {"item 4", "item4"},          {"perfume", "perfume"}, {"comb button", "btns/btn4"},
 };
 
 TEST_F(Level1, ATargetWhoseFlagIsOffOnlyMovesTheSparkle) {
     start();
     for (const Target& target : kTargets) {
         SCOPED_TRACE(target.name);
-        eng::Node* node = target.node(*level);
+        eng::Node* node = play.find(target.path);
         ASSERT_NE(node, nullptr);
         trace.clear();
         tap(node);
@@ -238,14 +237,14 @@ TEST_F(Level1, ATargetWhoseFlagIsOffOnlyMovesTheSparkle) {
         EXPECT_EQ(count({R"("node":"party")"}), 0u);
         expectNear(level->touchSparkle->getPosition(), level->convertToNodeSpace(centre(node)));
     }
-    tap(level->taskButtons[0]);
+    tap(taskButton(0));
     EXPECT_TRUE(animPlayed("mobileZoomInCome")) << "the phone's button is armed";
 }
 
 TEST_F(Level1, ASecondPressWhileTheTaskRunsIsIgnored) {
     start();
-    tap(level->taskButtons[0]);
-    tap(level->taskButtons[0]);
+    tap(taskButton(0));
+    tap(taskButton(0));
     seconds(1.3f);
     EXPECT_EQ(count({played("mobileZoomInCome")}), 1u);
     EXPECT_EQ(count({effect("sounds/selection.mp3")}), 1u);
@@ -255,14 +254,14 @@ TEST_F(Level1, ASecondPressWhileTheTaskRunsIsIgnored) {
 
 TEST_F(Level1, ItemsArePackedOnlyInTheirOrder) {
     startAfterTasks(2);
-    tap(level->taskButtons[2]);
+    tap(taskButton(2));
     seconds(1.3f);
     packItem(0);
     trace.clear();
-    const Vec2 home = level->items[2]->getPosition();
-    drag(level->items[2], centre(level->bag));
+    const Vec2 home = item(2)->getPosition();
+    drag(item(2), centre(play.find("bag")));
     seconds(1.0f);
-    expectNear(level->items[2]->getPosition(), home);
+    expectNear(item(2)->getPosition(), home);
     EXPECT_EQ(count({effect("sounds/selection.mp3")}), 0u);
     EXPECT_FALSE(animPlayed("itemMve3"));
     packItem(1);
@@ -272,15 +271,15 @@ TEST_F(Level1, ItemsArePackedOnlyInTheirOrder) {
 
 TEST_F(Level1, AnItemDroppedOutsideTheBagReturnsHomeAndPulsesAgain) {
     startAfterTasks(2);
-    tap(level->taskButtons[2]);
+    tap(taskButton(2));
     seconds(1.3f);
     for (int attempt = 0; attempt < 2; ++attempt) {
         SCOPED_TRACE(attempt);
         trace.clear();
-        drag(level->items[0], {900, 420});
+        drag(item(0), {900, 420});
         EXPECT_FALSE(level->handPointer->isVisible());
         test.frames(6);
-        expectNear(level->items[0]->getPosition(), {643.49f, 250.88f});
+        expectNear(item(0)->getPosition(), {643.49f, 250.88f});
         const auto pulses = trace.framesOf({played("itemAni1"), R"("loop":true)"});
         test.frames(10);
         const auto later = trace.framesOf({played("itemAni1"), R"("loop":true)"});
@@ -294,23 +293,23 @@ TEST_F(Level1, AnItemDroppedOutsideTheBagReturnsHomeAndPulsesAgain) {
 
 TEST_F(Level1, LiftingTheFingerWhileCombingKeepsTheProgress) {
     startAfterTasks(4);
-    const int before = level->headDummy->getOpacity();
+    const int before = play.find("headDummy")->getOpacity();
     trace.clear();
     pressComb();
     rub(50);
     lift();
-    EXPECT_EQ(level->headDummy->getOpacity(), before + 50) << "one step per move";
+    EXPECT_EQ(play.find("headDummy")->getOpacity(), before + 50) << "one step per move";
     EXPECT_EQ(count({effect("sounds/level1/comb-sound.mp3")}), 1u) << "once per stroke";
     seconds(0.3f);
-    EXPECT_FALSE(level->comb->isVisible());
-    expectNear(level->comb->getPosition(), {84.89f, 170.86f});
-    EXPECT_TRUE(level->taskButtonIcons[4]->isVisible());
+    EXPECT_FALSE(play.find("comb")->isVisible());
+    expectNear(play.find("comb")->getPosition(), {84.89f, 170.86f});
+    EXPECT_TRUE(play.find("btns/btn4/item")->isVisible());
     EXPECT_EQ(count({played("btnAni5")}), 1u) << "the button pulses again";
 
     pressComb();
     rub(30);
     lift();
-    EXPECT_EQ(level->headDummy->getOpacity(), before + 80);
+    EXPECT_EQ(play.find("headDummy")->getOpacity(), before + 80);
     EXPECT_EQ(count({effect("sounds/level1/comb-sound.mp3")}), 2u);
     EXPECT_EQ(count({kPopup}), 0u);
 }
@@ -319,10 +318,10 @@ class Level1Stroke : public Level1, public ::testing::WithParamInterface<int> {}
 
 TEST_P(Level1Stroke, CombingProgressCountsMovesNotTime) {
     startAfterTasks(4);
-    const int before = level->headDummy->getOpacity();
+    const int before = play.find("headDummy")->getOpacity();
     pressComb();
     rub(40, GetParam());
-    EXPECT_EQ(level->headDummy->getOpacity(), before + 40);
+    EXPECT_EQ(play.find("headDummy")->getOpacity(), before + 40);
 }
 
 INSTANTIATE_TEST_SUITE_P(FramesApart, Level1Stroke, ::testing::Values(1, 4),
@@ -332,10 +331,10 @@ TEST_F(Level1, ThePerfumeIsTappedItselfAndItsShelfButtonHasNoHitTest) {
     startAfterTasks(3);
     ASSERT_TRUE(animPlayed("btnAni4"));
     trace.clear();
-    tap(level->taskButtons[3]);
+    tap(taskButton(3));
     test.frames(10);
     EXPECT_EQ(count({effect("sounds/level1/spray.mp3")}), 0u);
-    tap(level->perfume);
+    tap(play.find("perfume"));
     EXPECT_EQ(count({effect("sounds/level1/spray.mp3"), R"("loop":true)"}), 1u);
     EXPECT_TRUE(animPlayed("perfumeMove"));
 }
@@ -393,9 +392,9 @@ TEST_F(Level1, TheCameraShowsAfterAPhotoAndTakesTheNext) {
 // What the level's timing used to allow: a tap, a press or a button inside a chain's window.
 TEST_F(Level1, AnItemPickedUpAgainSoonAfterAMissStaysInTheBag) {
     startAfterTasks(2);
-    tap(level->taskButtons[2]);
+    tap(taskButton(2));
     seconds(1.3f);
-    drag(level->items[0], {900, 420});
+    drag(item(0), {900, 420});
     trace.clear();
     packItem(0);
     test.frames(30);
@@ -410,9 +409,9 @@ TEST_F(Level1, TheCombPressedAgainWhileOnItsWayHomeStaysInTheHand) {
     test.frames(3);
     pressComb();
     test.frames(15);
-    EXPECT_TRUE(level->comb->isVisible());
+    EXPECT_TRUE(play.find("comb")->isVisible());
     rub(5);
-    EXPECT_TRUE(level->comb->isVisible());
+    EXPECT_TRUE(play.find("comb")->isVisible());
 }
 
 TEST_F(Level1, HomeDuringTheCombsFinishBuildsNoPopup) {
