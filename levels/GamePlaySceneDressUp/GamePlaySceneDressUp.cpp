@@ -31,7 +31,9 @@ struct Worn {
     bool shown = true;  // the lower dress shows from the start
 };
 
-struct Category {
+}  // namespace
+
+struct Level::Category {
     const char* gridFolder;
     float gridScale;
     Sprite* Level::*flyingCopy;
@@ -45,24 +47,29 @@ struct Category {
     bool breathesOn;  // her idle loop comes back after the joy
 };
 
-const std::array<Category, Level::kCategories> kCategoryTable{{
-    {"dressUp/smallEarRings/", 0.9f, &Level::flyEarrings, "dressUp/earRings/", {459, 506},
-     {{{&Level::wornEarrings, "dressUp/earRings/"}}}, "sounds/dressUp/speaking/2.mp3", "sounds/dressUp/2.mp3", 0.5f,
-     "ani1", false},
-    {"dressUp/smallDress/", 0.7f, &Level::flyDress, "dressUp/lowerDress/", {470, 344},
-     {{{&Level::wornUpperDress, "dressUp/upperDress/"}, {&Level::wornLowerDress, "dressUp/lowerDress/", false}}},
-     "sounds/dressUp/speaking/2.mp3", "sounds/dressUp/2.mp3", 0.5f, "ani2", true},
-    {"dressUp/smallCatchers/", 0.8f, &Level::flyCatcher, "dressUp/catchers/", {453, 578},
-     {{{&Level::wornCatcher, "dressUp/catchers/"}}}, "sounds/dressUp/speaking/1.mp3", "sounds/dressUp/1.mp3", 0.5f,
-     "ani3", true},
-    {"dressUp/smallNeckLess/", 0.8f, &Level::flyNecklace, "dressUp/neckLess/", {455, 453},
-     {{{&Level::wornNecklace, "dressUp/neckLess/"}}}, "sounds/dressUp/speaking/4.mp3", "sounds/dressUp/4.mp3", 1.0f,
-     "ani4", true},
-    // The shoe pictures cross over: the right foot's picture goes on the viewer's left.
-    {"dressUp/smallShoes/", 0.8f, &Level::flyShoes, "dressUp/shoesRight/", {448, 61},
-     {{{&Level::wornLeftShoe, "dressUp/shoesRight/"}, {&Level::wornRightShoe, "dressUp/shoesLeft/"}}},
-     "sounds/dressUp/speaking/3.mp3", "sounds/dressUp/3.mp3", 0.5f, "ani5", true},
-}};
+const std::array<Level::Category, Level::kCategories>& Level::categories() {
+    static const std::array<Category, kCategories> table{{
+        {"dressUp/smallEarRings/", 0.9f, &Level::flyEarrings, "dressUp/earRings/", {459, 506},
+         {{{&Level::wornEarrings, "dressUp/earRings/"}}}, "sounds/dressUp/speaking/2.mp3", "sounds/dressUp/2.mp3", 0.5f,
+         "ani1", false},
+        {"dressUp/smallDress/", 0.7f, &Level::flyDress, "dressUp/lowerDress/", {470, 344},
+         {{{&Level::wornUpperDress, "dressUp/upperDress/"}, {&Level::wornLowerDress, "dressUp/lowerDress/", false}}},
+         "sounds/dressUp/speaking/2.mp3", "sounds/dressUp/2.mp3", 0.5f, "ani2", true},
+        {"dressUp/smallCatchers/", 0.8f, &Level::flyCatcher, "dressUp/catchers/", {453, 578},
+         {{{&Level::wornCatcher, "dressUp/catchers/"}}}, "sounds/dressUp/speaking/1.mp3", "sounds/dressUp/1.mp3", 0.5f,
+         "ani3", true},
+        {"dressUp/smallNeckLess/", 0.8f, &Level::flyNecklace, "dressUp/neckLess/", {455, 453},
+         {{{&Level::wornNecklace, "dressUp/neckLess/"}}}, "sounds/dressUp/speaking/4.mp3", "sounds/dressUp/4.mp3", 1.0f,
+         "ani4", true},
+        // The shoe pictures cross over: the right foot's picture goes on the viewer's left.
+        {"dressUp/smallShoes/", 0.8f, &Level::flyShoes, "dressUp/shoesRight/", {448, 61},
+         {{{&Level::wornLeftShoe, "dressUp/shoesRight/"}, {&Level::wornRightShoe, "dressUp/shoesLeft/"}}},
+         "sounds/dressUp/speaking/3.mp3", "sounds/dressUp/3.mp3", 0.5f, "ani5", true},
+    }};
+    return table;
+}
+
+namespace {
 
 std::string numbered(const char* folder, int n) { return folder + std::to_string(n) + ".png"; }
 
@@ -157,7 +164,7 @@ void GamePlaySceneDressUp::lookUpRoom() {
 void GamePlaySceneDressUp::buildGridPictures() {
     for (int n = 1; n <= kPictures; ++n)
         for (int c = 0; c < kCategories; ++c) {
-            const Category& kind = kCategoryTable[c];
+            const Category& kind = categories()[c];
             Sprite* picture = addSprite(numbered(kind.gridFolder, n), gridSlots[(n - 1) % kPageSize], 2, false);
             picture->setScale(kind.gridScale);
             gridPictures[c][n - 1] = picture;
@@ -201,7 +208,7 @@ void GamePlaySceneDressUp::onEnter() {
     playbackGroundMusic("bg.mp3");
     GamePlayLevel::onEnter();
     showAll({itemsGrid, upArrow, downArrow}, false);
-    for (const Category& kind : kCategoryTable) nodes::show(this->*kind.flyingCopy, false);
+    for (const Category& kind : categories()) nodes::show(this->*kind.flyingCopy, false);
 }
 
 void GamePlaySceneDressUp::onEnterTransitionDidFinish() {
@@ -264,7 +271,7 @@ void GamePlaySceneDressUp::turnPage(bool up) {
 // --- a choice -------------------------------------------------------------------------------
 
 void GamePlaySceneDressUp::choose(int c, int n) {
-    const Category& kind = kCategoryTable[c];
+    const Category& kind = categories()[c];
     gridFunOut();
     choiceInFlight = true;
     Sprite* copy = this->*kind.flyingCopy;
@@ -286,7 +293,7 @@ void GamePlaySceneDressUp::choose(int c, int n) {
 }
 
 void GamePlaySceneDressUp::putOn(int c, int n) {
-    const Category& kind = kCategoryTable[c];
+    const Category& kind = categories()[c];
     nodes::restart(shineStar);
     playEffect(kind.voice, false);
     playEffect(kind.effect, false);
@@ -306,7 +313,7 @@ void GamePlaySceneDressUp::putOn(int c, int n) {
 
 // She shows the piece off, then breathes again (after earrings only once).
 void GamePlaySceneDressUp::showOff(int c) {
-    const Category& kind = kCategoryTable[c];
+    const Category& kind = categories()[c];
     stopActionByTag(kShowOffTag);
     auto chain = sequence(wait(kind.showOffDelay), play(girlTimeline, kind.joy), wait(kShowOffRestSeconds),
                           play(girlTimeline, "breathing", kind.breathesOn));

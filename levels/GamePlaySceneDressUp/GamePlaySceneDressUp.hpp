@@ -14,7 +14,6 @@ class GamePlaySceneDressUp : public GamePlayLevel {
 public:
     static constexpr int kCategories = 5;  // earrings, dress, hair clip, necklace, shoes
     static constexpr int kPictures = 8;    // per category, two pages of four
-    static constexpr int kPageSize = 4;
 
     GamePlaySceneDressUp();
     static std::unique_ptr<eng::Scene> createScene();
@@ -22,11 +21,14 @@ public:
 
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
-    // Opens the grid on the four pictures of `category` on `page`.
-    void gridFun();
-    // Closes the grid: its frame, both arrows and every picture.
-    void gridFunOut();
     void onScreenShot(bool succeeded, const std::string& path) override;
+
+private:
+    static constexpr int kPageSize = 4;
+
+    // A category's grid pictures, the copy that flies, what she wears and how she shows it off.
+    struct Category;
+    static const std::array<Category, kCategories>& categories();
 
     // Nodes are owned by the scene graph (the room's by its root); timelines by their nodes.
     eng::Node* dressRoot = nullptr;
@@ -61,7 +63,6 @@ public:
     bool cameraArmed = false;
     eng::ParticleSystem* shineStar = nullptr;
 
-private:
     void setUpLevel() override;
     void lookUpRoom();
     void lookUpGirl();
@@ -70,6 +71,10 @@ private:
     void setChoices();
 
     bool onLevelTouch(eng::Touch& touch, eng::Vec2 point) override;
+    // Opens the grid on the four pictures of `category` on `page`.
+    void gridFun();
+    // Closes the grid: its frame, both arrows and every picture.
+    void gridFunOut();
     void openCategory(int i);
     void turnPage(bool up);
     // A choice of picture n of category c: the copy flies, the camera arms.

@@ -7,6 +7,7 @@
 #include "menus/MenuScreens.hpp"
 #include "support/DrawnScreen.hpp"
 #include "support/LevelHarness.hpp"
+#include "support/LevelPlaythroughs.hpp"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +75,7 @@ protected:
         trace.clear();
     }
     void pressCategory(int c) { play.tap("dressUpBtns/btn" + std::to_string(c)); }
-    eng::Sprite* picture(int c, int n) { return level->gridPictures[c][n - 1]; }
+    eng::Sprite* picture(int c, int n) { return testing_support::playthroughs::gridPicture(play, c, n); }
     void tapPicture(int c, int n) { test.tap(menus_test::MenuEngine::centreOf(*picture(c, n))); }
     // Opens the category, turns to the page of picture n if it is not open, and touches it.
     void choose(int c, int n) {
@@ -372,7 +373,7 @@ TEST_F(DrawnDressUpLevel, TheCameraWaitsForAChoiceAndEachPhotoDisarmsIt) {
                                R"("key":"touchState","value":true)"}));
     ASSERT_EQ(count({R"("ev":"capture")", R"("ok":true)"}), 1u);
     for (const eng::Node* shown : std::initializer_list<const eng::Node*>{
-             level->cameraButton, level->homeButton, level->nextButton, level->soundMenu, level->categoryBar})
+             level->cameraButton, level->homeButton, level->nextButton, level->soundMenu, play.find("dressUpBtns")})
         EXPECT_TRUE(shown->isVisible()) << "back after the photo";
     EXPECT_FALSE(level->photoFrame->isVisible());
     EXPECT_TRUE(previewShows());

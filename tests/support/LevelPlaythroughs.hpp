@@ -3,8 +3,9 @@
 // pulse, a voice, the hand) or are counted from the level's own entry, never from frame 0.
 #pragma once
 
+#include "engine/render/Texture.hpp"
+#include "engine/scene/Sprite.hpp"
 #include "levels/GamePlaySceneDishWashing/GamePlaySceneDishWashing.hpp"
-#include "levels/GamePlaySceneDressUp/GamePlaySceneDressUp.hpp"
 #include "levels/GamePlaySceneShopping/GamePlaySceneShopping.hpp"
 #include "support/Player.hpp"
 
@@ -71,18 +72,32 @@ inline void playLevel2(Player& play) {
     ASSERT_TRUE(play.waitFor({once("ToyRewardGiven")}));
 }
 
+// Picture n of category c in the dress-up's grid: the level's sprite drawn from the n-th picture
+// of the category's folder, shown or not.
+inline eng::Sprite* gridPicture(Player& play, int c, int n) {
+    static const char* const folders[] = {"dressUp/smallEarRings/", "dressUp/smallDress/", "dressUp/smallCatchers/",
+                                          "dressUp/smallNeckLess/", "dressUp/smallShoes/"};
+    const std::string file = folders[c] + std::to_string(n) + ".png";
+    auto* level = play.level<GamePlayLevel>();
+    if (!level) return nullptr;
+    for (eng::Node* child : level->getChildren()) {
+        auto* sprite = dynamic_cast<eng::Sprite*>(child);
+        if (sprite && sprite->getTexture() && sprite->getTexture()->path().ends_with(file)) return sprite;
+    }
+    return nullptr;
+}
+
 // Level 3, the dress-up: each kind of piece once, to her breathing again after the last; free
 // play has no end of its own.
 inline void playLevel3(Player& play) {
-    auto* level = play.level<GamePlaySceneDressUp>();
-    ASSERT_NE(level, nullptr);
     ASSERT_TRUE(play.waitFor({once("moveIn")}));
     play.seconds(1.0f);
     // Each kind once, in the bar's order but the dress first; the pages turn where the piece needs it.
     for (const auto& [category, number] : {std::pair{1, 2}, std::pair{0, 1}, std::pair{2, 7}, std::pair{3, 4},
                                            std::pair{4, 3}}) {
         play.tap("dressUpBtns/btn" + std::to_string(category));
-        eng::Sprite* picture = level->gridPictures[category][number - 1];
+        eng::Sprite* picture = gridPicture(play, category, number);
+        ASSERT_NE(picture, nullptr);
         if (!picture->isVisible()) play.tap("up");
         play.tap(menus_test::MenuEngine::centreOf(*picture));
         play.seconds(1.5f);
