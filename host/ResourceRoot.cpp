@@ -1,5 +1,7 @@
 #include "host/ResourceRoot.hpp"
 
+#include "engine/base/AssetFile.hpp"
+
 #include <filesystem>
 #include <system_error>
 
@@ -7,9 +9,12 @@ namespace host {
 
 std::string resourceRootFault(const std::string& root, const std::string& firstFile) {
     namespace fs = std::filesystem;
+    // Names are then read as they stand: from the APK's assets on Android.
+    if (root.empty())
+        return eng::isAssetFile(firstFile) ? std::string{} : "no " + firstFile + " in the app's assets or the current folder";
     std::error_code error;
     if (!fs::is_directory(root, error)) return root + " is not a folder";
-    if (!fs::is_regular_file(fs::path(root) / firstFile, error)) return root + " has no " + firstFile;
+    if (!eng::isAssetFile((fs::path(root) / firstFile).string())) return root + " has no " + firstFile;
     return {};
 }
 

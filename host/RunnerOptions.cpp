@@ -44,7 +44,8 @@ const char* runnerHelp() {
            "  --script FILE             run the script's commands (see docs/runner.md)\n"
            "  --trace FILE|-            write the trace, one JSON object a line; - is standard output\n"
            "  --data DIR                the writable folder (settings, photos, downloads)\n"
-           "  --assets DIR              the resource root\n"
+           "  --assets DIR              the resource root; empty: names as they stand, from the APK's\n"
+           "                            assets on Android, else from the current folder\n"
            "  --screen WxH              the screen size in pixels, default 960x640\n"
            "  --promo-host HOST[:PORT]  the promotion server\n"
            "  --java app|simulated|none the app's Java side (the default inside a JVM), the simulated\n"
@@ -69,7 +70,7 @@ ParseResult parseRunnerOptions(const std::vector<std::string>& arguments, Runner
         {"--script", [&](const std::string& v) { options.scriptFile = v; return !v.empty(); }},
         {"--trace", [&](const std::string& v) { options.traceFile = v; return !v.empty(); }},
         {"--data", [&](const std::string& v) { options.dataDir = v; return !v.empty(); }},
-        {"--assets", [&](const std::string& v) { options.assetsDir = v; return !v.empty(); }},
+        {"--assets", [&](const std::string& v) { options.assetsDir = v; return true; }},
         {"--screen", [&](const std::string& v) { return parseScreen(v, options.screenWidth, options.screenHeight); }},
         {"--promo-host", [&](const std::string& v) { options.promoHost = v; return true; }},
         {"--java", [&](const std::string& v) { options.java = v; return v == "app" || v == "simulated" || v == "none"; }},

@@ -101,12 +101,10 @@ extern "C" int SDL_main(int argc, char* argv[]) {
         return kBadOptions;
     }
     const host::RunnerOptions& options = *parsed.options;
-    if (!options.assetsDir.empty()) {
-        if (const std::string fault = host::resourceRootFault(options.assetsDir, AppDelegate::firstSceneFile());
-            !fault.empty()) {
-            std::fprintf(stderr, "pantry-parade: bad value for --assets: %s\n", fault.c_str());
-            return kBadOptions;
-        }
+    if (const std::string fault = host::resourceRootFault(options.assetsDir, AppDelegate::firstSceneFile());
+        !fault.empty()) {
+        std::fprintf(stderr, "pantry-parade: bad value for --assets: %s\n", fault.c_str());
+        return kBadOptions;
     }
     int scriptStatus = 0;
     std::optional<host::ScriptPlayer> script = loadScript(options, scriptStatus);

@@ -1,24 +1,14 @@
 #include "engine/base/FileUtils.hpp"
 
+#include "engine/base/AssetFile.hpp"
 #include "engine/base/Log.hpp"
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace eng {
 namespace fs = std::filesystem;
-
-namespace {
-
-bool isRegularFile(const std::string& path) {
-    std::error_code ec;
-    return fs::is_regular_file(path, ec);
-}
-
-}  // namespace
 
 std::string FileUtils::withSlash(std::string path) {
     if (!path.empty() && path.back() != '/') path += '/';
@@ -65,21 +55,17 @@ bool FileUtils::ensureWritablePath() const {
 
 std::string FileUtils::fullPathFor(const std::string& name) const {
     if (name.empty()) return {};
-    if (name.front() == '/') return isRegularFile(name) ? name : std::string{};
-    if (std::string path = resourceRoot_ + name; isRegularFile(path)) return path;
+    if (name.front() == '/') return isAssetFile(name) ? name : std::string{};
+    if (std::string path = resourceRoot_ + name; isAssetFile(path)) return path;
     for (const std::string& search : searchPaths_)
-        if (std::string path = resourceRoot_ + search + name; isRegularFile(path)) return path;
+        if (std::string path = resourceRoot_ + search + name; isAssetFile(path)) return path;
     return {};
 }
 
 std::optional<std::string> FileUtils::readText(const std::string& name) const {
     const std::string path = fullPathFor(name);
     if (path.empty()) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
+    return readAsset(path);
 }
 
 }  // namespace eng

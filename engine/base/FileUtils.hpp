@@ -20,7 +20,8 @@ public:
     const std::vector<std::string>& searchPaths() const { return searchPaths_; }
 
     // The full path of an existing file: absolute names as they are, else the name under the
-    // resource root, then under each search path in order. Empty when nothing exists.
+    // resource root, then under each search path in order. Empty when nothing exists. Files are
+    // asked for through the asset layer, so an empty root on Android is the APK's assets.
     std::string fullPathFor(const std::string& name) const;
     bool exists(const std::string& name) const { return !fullPathFor(name).empty(); }
 

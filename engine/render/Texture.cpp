@@ -1,5 +1,6 @@
 #include "engine/render/Texture.hpp"
 
+#include "engine/base/AssetFile.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/render/PictureDecoder.hpp"
 #include "engine/render/PictureHeader.hpp"
@@ -10,7 +11,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
-#include <fstream>
 #include <thread>
 
 namespace eng {
@@ -34,12 +34,12 @@ GLuint upload(int width, int height, const unsigned char* rgba) {
 }  // namespace
 
 std::shared_ptr<Texture> Texture::load(const std::string& fullPath) {
-    std::ifstream in(fullPath, std::ios::binary);
+    const std::unique_ptr<std::istream> in = openAsset(fullPath);
     if (!in) {
         logf(kTag, "cannot open picture %s", fullPath.c_str());
         return nullptr;
     }
-    const auto header = readPictureHeader(in);
+    const auto header = readPictureHeader(*in);
     if (const auto* error = std::get_if<PictureHeaderError>(&header)) {
         logf(kTag, "%s picture %s", *error == PictureHeaderError::UnknownFormat ? "unsupported" : "damaged",
              fullPath.c_str());

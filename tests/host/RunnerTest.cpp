@@ -89,8 +89,9 @@ TEST(Runner, APathThatFindsNothingEndsTheRunWithStatusThree) {
     EXPECT_EQ(runScript("at 0.1 tap @nowhere\n", "960x640", 1.0), host::GameHost::kScriptFailed);
 }
 
-int runExecutable(const std::string& arguments) {
-    const std::string command = std::string(PANTRY_EXECUTABLE) + " " + arguments + " >/dev/null 2>&1";
+int runExecutable(const std::string& arguments, const std::string& folder = ".") {
+    const std::string command =
+        "cd '" + folder + "' && " + std::string(PANTRY_EXECUTABLE) + " " + arguments + " >/dev/null 2>&1";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -114,31 +115,39 @@ TEST(Runner, WithoutGlAScriptWithAShotIsRefusedBeforeItStartsAndOneWithoutPlays)
     EXPECT_EQ(runExecutable("--no-gl --seconds 0.2 --script " + taps + data), 0);
 }
 
-// A root that is not the game's is refused before anything runs: no trace is even begun.
+// A root that is not the game's is refused before anything runs: no trace is even begun. An
+// empty root reads names as they stand: from the APK's assets on Android, here from the current
+// folder.
 TEST(Runner, AResourceRootWithoutTheFirstSceneFileIsABadValue) {
     TempFolder folder;
     const std::string file = folder.write("file.txt", "not a folder");
     folder.write("empty/.keep", "");
     folder.write("misplaced/splashLandOrlaby.csb", "");
     folder.write("game/scenes/splashLandOrlaby.csb", "");
+    folder.write("folderly/scenes/splashLandOrlaby.csb/inner", "");
     const struct {
         std::string root;
         int status;
+        std::string current = ".";
     } cases[] = {
         {folder.file("missing"), 2},
         {file, 2},
         {folder.file("empty"), 2},
         {folder.file("misplaced"), 2},
         {folder.file("game"), 0},
+        {folder.file("folderly"), 2},
+        {"''", 2, folder.file("misplaced")},
+        {"''", 0, folder.file("game")},
     };
     for (const auto& c : cases) {
         const std::string trace = folder.file("trace.txt");
         std::filesystem::remove(trace);
         EXPECT_EQ(runExecutable("--headless --no-render --seconds 0.1 --data " + folder.file("data") + " --trace " +
-                                trace + " --assets " + c.root),
+                                trace + " --assets " + c.root,
+                                c.current),
                   c.status)
-            << c.root;
-        EXPECT_EQ(std::filesystem::exists(trace), c.status == 0) << c.root;
+            << c.root << " in " << c.current;
+        EXPECT_EQ(std::filesystem::exists(trace), c.status == 0) << c.root << " in " << c.current;
     }
 }
 
