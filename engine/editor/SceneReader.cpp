@@ -1,5 +1,6 @@
 #include "engine/editor/SceneReader.hpp"
 
+#include "engine/base/AssetFile.hpp"
 #include "engine/base/Log.hpp"
 #include "engine/editor/SceneBuilder.hpp"
 #include "engine/editor/SceneFileParser.hpp"
@@ -26,7 +27,8 @@ std::shared_ptr<const SceneDescription> load(const std::string& file, std::strin
     }
     auto& cache = parsedFiles();
     if (auto found = cache.find(path); found != cache.end()) return found->second;
-    const std::optional<std::string> text = engine->files().readText(path);
+    // The path is found already; looked up again it would sit under a relative root twice.
+    const std::optional<std::string> text = readAsset(path);
     if (!text) {
         error = "scene file '" + file + "' cannot be read";
         return nullptr;

@@ -5,6 +5,7 @@
 #include "engine/render/Texture.hpp"
 #include "engine/scene/Sprite.hpp"
 
+#include <filesystem>
 #include <initializer_list>
 #include <map>
 
@@ -123,6 +124,16 @@ struct FaultCase {
     std::map<std::string, std::string> files;  // name → text; "main.csb" is the one loaded
     std::vector<std::string> pieces;           // what the one log line says besides the file's name
 };
+
+// A root relative to the current folder, as "--assets assets" from the source tree gives.
+TEST_F(SceneLoaderTest, AFileUnderARelativeRootIsRead) {
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(PANTRY_SOURCE_DIR "/tests");
+    world_.engine().files().setResourceRoot("fixtures/editor");
+    EXPECT_NE(eng::SceneReader::createNode("room.csb"), nullptr);
+    EXPECT_EQ(sceneLogLines(), std::vector<std::string>{});
+    std::filesystem::current_path(before);
+}
 
 TEST_F(SceneLoaderTest, FaultyFilesGiveNoNodeAndOneLogLineNamingFileAndPlace) {
     const FaultCase cases[] = {
