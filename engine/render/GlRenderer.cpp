@@ -211,13 +211,15 @@ void GlRenderer::drawRun(const Run& run) {
         gl_->boundBlend = first.blend;
     }
     // GL ES 2 has no base vertex, so each draw call points the attributes at its first quad.
-    const auto* base = reinterpret_cast<const unsigned char*>(run.first * sizeof(Quad));
+    // The offsets are added as numbers: arithmetic on a null pointer is undefined.
+    const std::size_t base = run.first * sizeof(Quad);
+    const auto at = [base](std::size_t field) { return reinterpret_cast<const void*>(base + field); };
     glVertexAttribPointer(ShaderProgram::kPositionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          base + offsetof(Vertex, x));
+                          at(offsetof(Vertex, x)));
     glVertexAttribPointer(ShaderProgram::kTexCoordAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          base + offsetof(Vertex, u));
+                          at(offsetof(Vertex, u)));
     glVertexAttribPointer(ShaderProgram::kColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                          base + offsetof(Vertex, color));
+                          at(offsetof(Vertex, color)));
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.count * 6), GL_UNSIGNED_SHORT, nullptr);
     ++drawCalls_;
 }
