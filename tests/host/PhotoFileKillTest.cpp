@@ -61,6 +61,7 @@ TEST(PhotoFile, ARunKilledWhileAPictureIsWrittenLeavesTheOldOrTheNewPictureWhole
         ChildProcess runner({PANTRY_EXECUTABLE, "--headless", "--no-render", "--screen", "1920x1080", "--script",
                              script, "--data", folder.file("data")},
                             {.environment = {{"SDL_VIDEODRIVER", "offscreen"}, {"SDL_AUDIODRIVER", "dummy"}},
+                             .unset = {},
                              .quiet = true});
         ASSERT_TRUE(runner.started());
         // A complete picture is there (from this run or the one before) and the next is on its way.

@@ -61,7 +61,6 @@ struct Step {
 };
 
 const std::vector<Step>& steps() {
-    using L = GamePlaySceneNuggets;
     static const std::vector<Step> table = {
         {"chickenToTub", "chicken", overlay("indication10"), "chickenMoveToTub", kSelection, false,
          {kCompletion, sound("sounds/nuggets/speaking/wash-meat.mp3")}, 1.1f, 0},

@@ -124,8 +124,7 @@ TEST_F(DownloaderTest, AFileTheCheckRefusesFailsWithItsReasonAndLeavesTheEarlier
     server.route("/page.png", answer(200, "<html>not a picture</html>"));
     server.route("/picture.png", answer(200, "a picture"));
     std::ofstream(folder / "adImage.png") << "earlier picture";
-    std::vector<std::string> checked;
-    downloader->setFileCheck([&checked](const std::string& stagedPath) {
+    downloader->setFileCheck([](const std::string& stagedPath) {
         std::ifstream in(stagedPath, std::ios::binary);
         std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         return content.starts_with("<html>") ? std::string("not a picture") : std::string();

@@ -37,6 +37,9 @@ template <typename... Ts>
 struct Overloaded : Ts... {
     using Ts::operator()...;
 };
+// Spelt out for compilers without C++20's deduction for aggregates (clang 14).
+template <typename... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
 
 void write(KeyValueStore& store, const std::string& key, const Value& value) {
     std::visit(Overloaded{[&](bool b) { store.setBool(key, b); },
