@@ -108,10 +108,6 @@ TEST_F(Library, HoldsTheWholeGame) {
 }
 
 TEST_F(Library, NamesNoFolderOfTheMachineThatBuiltIt) {
-#ifdef PANTRY_SANITIZED
-    GTEST_SKIP() << "sanitized builds keep some source locations absolute (GCC 12's sanitizer data, clang 14's "
-                    "lambda names in debug information); the shipped build has none";
-#endif
     for (const char* folder : {PANTRY_SOURCE_DIR, PANTRY_BINARY_DIR})
         EXPECT_EQ(file->find(folder), std::string::npos) << folder;
 }
