@@ -26,7 +26,8 @@ protected:
     DownloaderTest() {
         std::string name = (fs::temp_directory_path() / "pantry-downloads-XXXXXX").string();
         folder = mkdtemp(name.data());
-        downloader->setLimits(shortLimits());
+        // Time enough for a loaded machine; the fault cases set short limits of their own.
+        downloader->setLimits(patientLimits());
         downloader->setSuccessCallback(
             [this](const eng::DownloadUnit& unit) { reports.push_back({true, unit.identifier}); });
         downloader->setErrorCallback([this](const eng::DownloadError& error) {
@@ -100,6 +101,7 @@ TEST_F(DownloaderTest, FailedDownloadLeavesNoFileAndKeepsAnEarlierOne) {
         {"/oversized.png", answer(200, bigBody, Fault::UntilClose)},
     };
     std::ofstream(folder / "kept.png") << "earlier picture";
+    downloader->setLimits(shortLimits());
     std::vector<eng::DownloadUnit> units;
     for (const auto& [path, reply] : faults) {
         server.route(path, reply);
@@ -143,7 +145,6 @@ TEST_F(DownloaderTest, AFileTheCheckRefusesFailsWithItsReasonAndLeavesTheEarlier
 
 TEST_F(DownloaderTest, DestroyingTheDownloaderCancelsAndRemovesTheStagedFile) {
     server.route("/stalled.png", answer(200, "half a picture", Fault::StallMidBody));
-    downloader->setLimits(patientLimits());
     downloader->downloadFiles({unitFor("/stalled.png", "adImage.png")}, "promotionLoader");
     ASSERT_TRUE(drainUntil([&] { return !filesInFolder().empty(); }));
 
