@@ -22,7 +22,8 @@ const std::string bigBody(1024 * 1024, 'x');
 
 class HttpClientTest : public NetFixture {
 protected:
-    HttpClientTest() { client.setLimits(shortLimits()); }
+    // Time enough for a loaded machine; the fault cases set short limits of their own.
+    HttpClientTest() { client.setLimits(patientLimits()); }
 
     // Sends a GET and runs frames until its answer is delivered.
     std::optional<eng::HttpResponse> fetch(const std::string& url) {
@@ -40,6 +41,7 @@ class HttpAnswerTest : public HttpClientTest, public ::testing::WithParamInterfa
 TEST_P(HttpAnswerTest, DeliversStatusAndBodyOrAFailureWithoutStatus) {
     const AnswerCase& testCase = GetParam();
     server.route("/feed", testCase.reply);
+    if (!testCase.succeeded) client.setLimits(shortLimits());
     const std::string url = server.url("/feed");
 
     const auto answer = fetch(url);
